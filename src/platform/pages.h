@@ -1,0 +1,36 @@
+// A block of memory that grows without moving.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+namespace quendra {
+
+/// Reserves the addresses for the largest block at once and takes memory only as it is used, so that a
+/// pointer into the block stays readable for as long as the block lives.
+class Pages {
+public:
+    static constexpr std::size_t largest = std::size_t{4} << 30U;
+
+    Pages();
+    Pages(Pages&& other) noexcept
+        : start_(std::exchange(other.start_, nullptr)), usable_(std::exchange(other.usable_, 0)) {}
+    Pages& operator=(Pages&&) = delete;
+    ~Pages();
+
+    char* data() const { return start_; }
+    /// Makes the first `size` bytes usable, or throws std::bad_alloc.
+    void provide(std::size_t size) {
+        if (size > usable_) grow(size);
+    }
+    /// Gives the memory back to the system; the bytes then read as zeros.
+    void discard();
+
+private:
+    void grow(std::size_t size);
+
+    char* start_;
+    std::size_t usable_ = 0;
+};
+
+}  // namespace quendra

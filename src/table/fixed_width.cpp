@@ -1,0 +1,37 @@
+// Text files of fixed-width lines.
+#include "table/fixed_width.h"
+
+#include "table/text.h"
+
+namespace quendra {
+
+void LineWriter::field(std::string_view text, std::size_t width) {
+    text = text.substr(0, width);
+    line_.append(text).append(width - text.size(), ' ');
+}
+
+void LineWriter::end_line() {
+    for (char& character : line_) character = static_cast<unsigned char>(character) < ' ' ? ' ' : character;
+    file_.append(line_.append("\r\n"));
+    line_.clear();
+}
+
+LineReader::LineReader(Disk& disk, const Path& file) : text_(disk.read_all(file)) {
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (text_.starts_with(byte_order_mark)) text_.erase(0, byte_order_mark.size());
+    while (text_.ends_with('\x1A')) text_.pop_back();
+
+    const bool ascii = std::ranges::all_of(text_, [](unsigned char byte) { return byte < 0x80; });
+    if (!ascii && is_utf8(text_)) text_ = from_utf8(text_);
+}
+
+bool LineReader::next(std::string_view& line) {
+    if (position_ >= text_.size()) return false;
+    line = std::string_view{text_}.substr(position_);
+    line = line.substr(0, line.find('\n'));
+    position_ += line.size() + 1;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return true;
+}
+
+}  // namespace quendra

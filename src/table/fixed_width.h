@@ -1,0 +1,44 @@
+// Text files of fixed-width lines, in Windows-1252.
+#pragma once
+
+#include "platform/new_file.h"
+
+namespace quendra {
+
+/// Lines end in CRLF, and the file in no end-of-file byte. It appears whole, at finish(), or not at all.
+class LineWriter {
+public:
+    LineWriter(Disk& disk, Path file) : file_(disk, std::move(file)) {}
+
+    /// Cuts the text to the width or fills it with blanks. A control character, which could break the line
+    /// in two, is written as a blank.
+    void field(std::string_view text, std::size_t width);
+    void end_line();
+    void finish() { file_.finish(); }
+
+private:
+    NewFile file_;
+    std::string line_;
+};
+
+/// Reads what other programs write: lines that end in CRLF or LF, the last one also in nothing or in an
+/// end-of-file byte. A byte-order mark is skipped, and a file that is valid UTF-8 is read by characters, so
+/// that its columns do not shift.
+class LineReader {
+public:
+    LineReader(Disk& disk, const Path& file);
+
+    /// Gives the next line without its ending; false after the last. Lines live as long as the reader.
+    bool next(std::string_view& line);
+
+private:
+    std::string text_;
+    std::size_t position_ = 0;
+};
+
+/// The characters of a field that begins at `offset`; fewer, or none, where the line is short.
+constexpr std::string_view field_in(std::string_view line, std::size_t offset, std::size_t width) {
+    return offset < line.size() ? line.substr(offset, width) : std::string_view{""};
+}
+
+}  // namespace quendra
