@@ -4,14 +4,11 @@
 namespace quendra {
 namespace {
 
-template <RowType Row>
-CodeList own_rows(const Text<10>& trog, const Tag<Row>& by_key, const Tag<Row>& by_name, std::string_view key,
+template <RowType Row, class Key>
+CodeList own_rows(const Text<10>& trog, const Tag<Row>& by_key, const Tag<Row>& by_name, Key Row::*key,
                   std::string_view code, std::string_view name) {
-    const auto is_own = [trog, &column = Row::layout().at(key)](const Row& row) {
-        return column.in(bytes_of(row)).starts_with(trog.view());
-    };
-    return CodeList{{by_key.starting_with(trog).selection(), by_name.where(is_own).selection(), code, name,
-                     std::string{trog.view()}}};
+    return CodeList{{by_key.starting_with(trog).selection(), by_name.within(key, trog).selection(), code,
+                     name, std::string{trog.view()}}};
 }
 
 }  // namespace
@@ -67,17 +64,20 @@ Listing CodeList::by_name(std::string_view near) const {
 }
 
 CodeList locations_of(const Database& data, const Text<10>& trog) {
-    return own_rows(trog, data.nat00020.by_trogtpl, data.nat00020.by_tpl_name, "trog", "tpl", "tpl_name");
+    return own_rows(trog, data.nat00020.by_trogtpl, data.nat00020.by_tpl_name, &Location::trog, "tpl",
+                    "tpl_name");
 }
 
 CodeList courses_of(const Database& data, const Text<10>& trog) {
     const Courses& courses = data.nat00030;
-    return own_rows(trog, courses.by_trogcourse, courses.by_coursename, "trogcourse", "course", "coursename");
+    return own_rows(trog, courses.by_trogcourse, courses.by_coursename, &Course::trogcourse, "course",
+                    "coursename");
 }
 
 CodeList modules_of(const Database& data, const Text<10>& trog) {
     const Modules& modules = data.nat00060;
-    return own_rows(trog, modules.by_trogmodule, modules.by_modulename, "trogmodule", "module", "modulename");
+    return own_rows(trog, modules.by_trogmodule, modules.by_modulename, &Module::trogmodule, "module",
+                    "modulename");
 }
 
 }  // namespace quendra

@@ -44,6 +44,13 @@ public:
     View where(std::predicate<const Row&> auto wanted) const {
         return narrowed(&Selection::keep_if, [wanted](const char* row) { return wanted(*row_at<Row>(row)); });
     }
+    /// The rows whose field begins with this text, for an order whose key does not begin with that field.
+    template <class Field>
+    View within(Field Row::*field, std::string_view prefix) const {
+        return where([field, prefix = std::string{prefix}](const Row& row) {
+            return (row.*field).starts_with(prefix);
+        });
+    }
     View with_marked() const { return narrowed(&Selection::include_marked); }
 
     Iterator begin() const { return Iterator{rows_}; }

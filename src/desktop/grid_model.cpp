@@ -1,0 +1,104 @@
+// A grid's listing as Qt's item views want it.
+#include "desktop/grid_model.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "desktop/box_validator.h"
+
+namespace quendra::desktop {
+
+GridModel::GridModel(Screen& screen, const Element& element, QObject* parent)
+    : QAbstractTableModel(parent), screen_(screen), element_(element), grid_(*element.as<parts::Grid>()) {}
+
+const Column* GridModel::column_at(int section) const {
+    const Layout& columns = grid_.state->rows().columns;
+    const std::size_t position = section - (grid_.marks ? 1 : 0);
+    return position < columns.size() ? &columns[position] : nullptr;
+}
+
+void GridModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+int GridModel::rowCount(const QModelIndex& /*parent*/) const {
+    return static_cast<int>(grid_.state->rows().size());
+}
+
+int GridModel::columnCount(const QModelIndex& /*parent*/) const {
+    return static_cast<int>(grid_.state->rows().columns.size()) + (grid_.marks ? 1 : 0);
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    const Column* column = column_at(section);
+    return column ? to_qt(column->name) : QString{};
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount({})) return {};
+    const Column* column = column_at(index.column());
+    if (column == nullptr) {
+        if (role != Qt::CheckStateRole) return {};
+        return grid_.state->marks[index.row()] ? Qt::Checked : Qt::Unchecked;
+    }
+    if (role == Qt::TextAlignmentRole && column->type == ColumnType::number) {
+        return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return to_qt(column->shown(grid_.state->rows().rows[index.row()]));
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    const Column* column = column_at(index.column());
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return column && grid_.can_edit(*column) ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int /*role*/) {
+    const auto text = from_qt(value.toString());
+    if (!text || value == data(index, Qt::EditRole)) return false;
+    screen_.edit(element_, index.row(), *column_at(index.column()), *text);
+    return true;
+}
+
+const std::vector<std::string>* CellEditors::choices_at(const QModelIndex& index) const {
+    const Column* column = model_.column_at(index.column());
+    const auto& choices = model_.grid().choices;
+    return column && choices.contains(column->name) ? &choices.at(column->name) : nullptr;
+}
+
+QWidget* CellEditors::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                   const QModelIndex& index) const {
+    const auto* choices = choices_at(index);
+    if (choices == nullptr) {
+        const std::size_t width = model_.column_at(index.column())->width;
+        auto* box = new QLineEdit{parent};
+        box->setMaxLength(static_cast<int>(width));
+        box->setValidator(new BoxValidator{{.length = width}, box});
+        return box;
+    }
+    auto* cmbGridCombo = new QComboBox{parent};
+    cmbGridCombo->setFrame(false);
+    for (const std::string& entry : *choices) cmbGridCombo->addItem(to_qt(entry));
+    auto* self = const_cast<CellEditors*>(this);  // Qt's signals are not const.
+    connect(cmbGridCombo, &QComboBox::activated, self, [self, cmbGridCombo] {
+        emit self->commitData(cmbGridCombo);
+        emit self->closeEditor(cmbGridCombo);
+    });
+    QTimer::singleShot(0, cmbGridCombo, &QComboBox::showPopup);
+    return cmbGridCombo;
+}
+
+void CellEditors::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (choices_at(index) == nullptr) return;
+    QStyleOption arrow = option;
+    arrow.rect = {option.rect.right() - 15, option.rect.center().y() - 5, 12, 12};
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter);
+}
+
+}  // namespace quendra::desktop
