@@ -1,6 +1,7 @@
 // An output file that appears whole or not at all.
 #include "platform/new_file.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quendra {
@@ -22,6 +23,13 @@ void NewFile::flush(std::string_view more) {
     disk_.write(draft_, std::array{Piece{written_, buffer_}, Piece{written_ + buffer_.size(), more}});
     written_ += buffer_.size() + more.size();
     buffer_.clear();
+}
+
+void NewFile::write_at(std::uint64_t offset, std::string_view bytes) {
+    if (offset == written_ + buffer_.size()) return append(bytes);
+    flush();
+    disk_.write(draft_, std::array{Piece{offset, bytes}});
+    written_ = std::max(written_, offset + bytes.size());
 }
 
 void NewFile::finish() {

@@ -21,6 +21,8 @@ public:
             flush(bytes);
         }
     }
+    /// Writes at the end, or over what was written before.
+    void write_at(std::uint64_t offset, std::string_view bytes);
     /// Puts the file in its place, durably.
     void finish();
 
