@@ -22,6 +22,12 @@ if(QUENDRA_SANITIZE)
     add_link_options(-fsanitize=${QUENDRA_SANITIZE})
 endif()
 
+option(QUENDRA_FUZZ "Build the programs in fuzz/; needs clang++" OFF)
+if(QUENDRA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
