@@ -4,15 +4,26 @@
 #include <stdexcept>
 
 namespace quendra {
+namespace {
+
+bool no_row(const char*) {
+    return false;
+}
+
+}  // namespace
 
 void Selection::keep_prefix(std::string_view prefix) {
-    if (!range_.empty() && against_range(prefix) != 0) keep_if([](const char*) { return false; });
+    if (range_is_key_ || range_.size() >= prefix.size()) {
+        if (padded(range_, prefix.size()) != prefix) keep_if(no_row);
+        return;
+    }
+    if (against_range(prefix) != 0) keep_if(no_row);
     range_ = prefix;
-    range_is_key_ = false;
 }
 
 void Selection::keep_key(std::string_view key) {
-    keep_prefix(key);
+    if (against_range(key) != 0) keep_if(no_row);
+    range_ = key;
     range_is_key_ = true;
 }
 
@@ -37,6 +48,7 @@ void Selection::advance(Cursor& cursor) const {
         cursor = settle(cursor.number + 1, Direction::forward);
         return;
     }
+    index_->prepare();  // Takes in the rows that were appended since the last step.
     if (cursor.version != index_->version()) cursor.position = index_->position_of(cursor.number);
     cursor = settle(index_->next(cursor.position), Direction::forward);
 }
@@ -50,12 +62,14 @@ const char* Selection::last() const {
 const char* Selection::after(const char* row) const {
     const std::size_t number = table_->records().number_of(row);
     if (index_ == nullptr) return settle(number + 1, Direction::forward).row;
+    if (std::string scratch; against_range(index_->key(row, scratch)) < 0) return start().row;
     return settle(index_->next(index_->position_of(number)), Direction::forward).row;
 }
 
 const char* Selection::before(const char* row) const {
     const std::size_t number = table_->records().number_of(row);
     if (index_ == nullptr) return settle(number - 1, Direction::backward).row;
+    if (std::string scratch; against_range(index_->key(row, scratch)) > 0) return last();
     return settle(index_->previous(index_->position_of(number)), Direction::backward).row;
 }
 

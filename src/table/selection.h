@@ -7,7 +7,8 @@
 namespace quendra {
 
 /// Holds no rows, only the way to them: it is cheap to copy and always shows the table as it is now. Rows
-/// may be appended, changed and marked during a walk, but the table must not be packed.
+/// may be appended, changed and marked during a walk, but the table must not be packed. The walk goes on
+/// from where its row then stands, and meets the rows that were added behind it.
 ///
 /// Keys compare as compare_padded() does. Where there is no such row, the answer is null.
 class Selection {
