@@ -126,6 +126,7 @@ void Journal::recover() {
         disk_.remove(journal);
         disk_.sync(folder_);
     }
+    for (const Path& unfinished : files_in(folder_, journal_name, "")) disk_.remove(unfinished);
     for (const std::string_view ending : {draft_ending, aside_ending}) {
         for (const Path& file : files_in(folder_, "", ending)) disk_.remove(file);
     }

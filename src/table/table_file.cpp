@@ -71,6 +71,7 @@ Path TableFile::path() const {
 }
 
 bool TableFile::exists() const {
+    store_.recover();
     return rewritten_ || file_exists(path());
 }
 
@@ -193,13 +194,14 @@ std::optional<FileChange> TableFile::pending_change() {
     const std::size_t rows_kept = change.whole ? 0 : rows_on_disk_;
     add_rows(rows_kept, records_.size() - rows_kept);
     change.pieces.push_back({header_.size() + rows.size(), dbf_end_of_file});
+    pending_size_ = std::max(change.whole ? 0 : size_on_disk_, header_.size() + rows.size() + 1);
     return change;
 }
 
 void TableFile::committed() {
     if (!changed()) return;
     rows_on_disk_ = records_.size();
-    size_on_disk_ = store_.disk().size(path());
+    size_on_disk_ = pending_size_;
     patchable_ = true;
     rewritten_ = false;
     changed_rows_.clear();

@@ -81,6 +81,7 @@ private:
     bool rewritten_ = false;
     std::vector<std::uint32_t> changed_rows_;
     std::string header_;
+    std::uint64_t pending_size_ = 0;
 };
 
 }  // namespace quendra
