@@ -35,6 +35,9 @@ std::vector<const Column*> columns_named(const Values& names, const Layout& layo
             layout, [&](const Column& candidate) { return equal_ignoring_case(candidate.name, trim(name)); });
         if (column == layout.end())
             throw std::invalid_argument("the table has no column \"" + to_utf8(name) + "\"");
+        if (std::ranges::count(columns, &*column) > 0) {
+            throw std::invalid_argument("the column " + column->name + " is named twice");
+        }
         columns.push_back(&*column);
     }
     return columns;
