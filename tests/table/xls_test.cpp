@@ -1,9 +1,9 @@
 // Spreadsheet files, read back by xlrd.
 #include "table/xls.h"
 
-#include <gmock/gmock.h>
-
-#include "platform/paths.h"
+#include "platform/new_file.h"
+#include "support/faulty_disk.h"
+#include "support/files.h"
 #include "support/outside_readers.h"
 
 namespace quendra {
@@ -56,6 +56,28 @@ TEST_F(Xls, RowsBeyondAWorksheetGoOnBelowAnotherHeader) {
         expected.push_back({code, "#" + std::to_string(number), "#0", "#F"});
     }
     EXPECT_TRUE(written(List<Result>{results}) == expected);
+}
+
+TEST_F(Xls, AFailureAtAnyStepIsReportedAndLeavesTheOldFileOrTheWholeNewOne) {
+    const List<Result> results{std::vector<Result>(20'000, {"0040"})};
+    FaultyDisk disk;
+    write_xls(disk, file, results);
+    const std::string whole = disk.read_all(file);
+
+    for (int step = 0, struck = true; struck; ++step) {
+        write_file(disk, file, "old");
+        disk.arrange(Fault::tears, step);
+        try {
+            write_xls(disk, file, results);
+            EXPECT_TRUE(real_disk().read_all(file) == whole) << step;
+        } catch (const FileError&) {
+            const std::string left = real_disk().read_all(file);
+            EXPECT_TRUE(left == "old" || left == whole) << step;
+        }
+        struck = disk.struck();
+        disk.repair();
+        EXPECT_THAT(names_in(scratch.path()), testing::ElementsAre("results.xls"));
+    }
 }
 
 }  // namespace
