@@ -68,6 +68,15 @@ private:
     char characters_[Width];
 };
 
+/// The fields one behind the other, as `a + b` but without taking memory: a key for each of a million rows.
+template <std::size_t... Widths>
+Text<(Widths + ...)> joined(const Text<Widths>&... fields) {
+    char characters[(Widths + ...)];
+    char* end = characters;
+    ((end = std::copy_n(fields.view().data(), Widths, end)), ...);
+    return std::string_view{characters, end};
+}
+
 /// A reference to a Text of any width: assigning to it changes that Text.
 class TextRef : public TextField<TextRef> {
 public:
