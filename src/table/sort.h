@@ -1,8 +1,10 @@
 // Sorting by a text key, fast enough for a million rows.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,17 @@ void sort_by_key(std::vector<Element>& elements, Key key) {
     sorted.reserve(elements.size());
     for (const std::uint32_t i : order) sorted.push_back(std::move(elements[i]));
     elements = std::move(sorted);
+}
+
+/// Calls `visit` with a span of each run of neighbours whose keys are equal.
+void for_each_run(const auto& elements, auto key, auto visit) {
+    for (auto first = elements.begin(); first != elements.end();) {
+        const auto shared = std::invoke(key, *first);
+        const auto last = std::find_if(first + 1, elements.end(),
+                                       [&](const auto& next) { return std::invoke(key, next) != shared; });
+        visit(std::span{first, last});
+        first = last;
+    }
 }
 
 }  // namespace quendra
