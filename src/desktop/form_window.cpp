@@ -110,6 +110,7 @@ bool FormWindow::eventFilter(QObject* target, QEvent* event) {
     case QEvent::KeyPress:
         // A cell's editor hands on the keys that it has already acted on.
         return target == focusWidget() && take_key(element, static_cast<QKeyEvent&>(*event));
+    case QEvent::MouseButtonDblClick:  // All that a quick second press sends.
     case QEvent::MouseButtonPress: return !qobject_cast<QAbstractButton*>(target) && take_press(element);
     case QEvent::MouseButtonRelease: {
         const auto& mouse = static_cast<QMouseEvent&>(*event);
