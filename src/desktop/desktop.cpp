@@ -18,20 +18,11 @@
 namespace quendra::desktop {
 namespace {
 
-QMessageBox::Icon icon_of(Icon icon) {
-    switch (icon) {
-    case Icon::question: return QMessageBox::Question;
-    case Icon::exclamation: return QMessageBox::Warning;
-    case Icon::information: return QMessageBox::Information;
-    case Icon::stop: return QMessageBox::Critical;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
 bool message_box(const Message& message, bool yes_or_no, QWidget* parent) {
     const QString title = message.title.empty() ? QApplication::applicationName() : to_qt(message.title);
-    QMessageBox box{icon_of(message.icon), title, to_qt(message.text).replace('\r', '\n'),
+    QMessageBox box{QMessageBox::NoIcon, title, to_qt(message.text).replace('\r', '\n'),
                     yes_or_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent};
+    box.setIconPixmap(icon_of(message.icon).pixmap(32));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(yes_or_no ? QMessageBox::Yes : QMessageBox::Ok);
     // The title carries the error's number and subject, so the box is wide enough to show all of it.

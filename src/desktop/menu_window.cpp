@@ -53,7 +53,9 @@ void MenuWindow::add(QWidget& parent, const MenuItem& item) {
 void MenuWindow::perform(const Action& action) {
     if (!menuBar()->isEnabled() || desk_.quitting()) return;  // One selection at a time.
     menuBar()->setEnabled(false);
+    centralWidget()->hide();  // A plain ground for the dialogs.
     desk_.attempt(action);
+    centralWidget()->show();
     menuBar()->setEnabled(true);
     if (desk_.quitting()) loop_.quit();
 }

@@ -40,6 +40,7 @@ constexpr const char* style_sheet = R"(
     QPushButton[role=primary]:focus { border-color: #d98a00; background: #ffd875; color: #1c2629; }
     QPushButton:disabled { background: #f1f4f5; border-color: #dde4e6; color: #6f7f84; }
 
+    QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
     QCheckBox:focus, QRadioButton:focus { background: #fff1c9; outline: none; }
 
     QTableView { border: 1px solid #c9d3d6; gridline-color: #e3eaec; }
@@ -88,6 +89,37 @@ void draw(QPainter& painter, Picture picture) {
     }
 }
 
+/// `paint` draws on a square of 16 units.
+QIcon drawn(auto paint) {
+    QIcon icon;
+    for (const int scale : {1, 2, 3, 4, 6}) {
+        QPixmap pixels{16 * scale, 16 * scale};
+        pixels.fill(Qt::transparent);
+        QPainter painter{&pixels};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        paint(painter);
+        painter.end();
+        icon.addPixmap(pixels);
+    }
+    return icon;
+}
+
+QIcon badge(QRgb colour, const QString& sign) {
+    return drawn([&](QPainter& painter) {
+        const QRectF square{0, 0, 16, 16};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor{colour});
+        painter.drawEllipse(square);
+        QFont font = QApplication::font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(square, Qt::AlignCenter, sign);
+    });
+}
+
 }  // namespace
 
 void apply_theme(QApplication& application) {
@@ -96,22 +128,22 @@ void apply_theme(QApplication& application) {
     QApplication::setStyle("Fusion");
     QApplication::setFont(font);
     QApplication::setPalette(palette());
+    QApplication::setWindowIcon(badge(0x0F4C5C, "Q"));
     application.setStyleSheet(style_sheet);
 }
 
 QIcon icon_of(Picture picture) {
-    QIcon icon;
-    for (const int scale : {1, 2, 3, 4}) {
-        QPixmap pixels{16 * scale, 16 * scale};
-        pixels.fill(Qt::transparent);
-        QPainter painter{&pixels};
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scale, scale);
-        draw(painter, picture);
-        painter.end();
-        icon.addPixmap(pixels);
+    return drawn([picture](QPainter& painter) { draw(painter, picture); });
+}
+
+QIcon icon_of(Icon icon) {
+    switch (icon) {
+    case Icon::question: return badge(0x16798F, "?");
+    case Icon::exclamation: return badge(0xD98A00, "!");
+    case Icon::information: return badge(0x1A56C4, "i");
+    case Icon::stop: return badge(0xB3261E, "\u00D7");
+    default: return {};
     }
-    return icon;
 }
 
 }  // namespace quendra::desktop

@@ -88,6 +88,7 @@ public:
         fill_field(characters_, width_, text);
         return *this;
     }
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): fill_field() allows overlaps.
     const TextRef& operator=(const TextRef& other) const { return *this = other.view(); }
 
     std::string_view view() const { return {characters_, width_}; }
