@@ -1,7 +1,9 @@
 // The three kinds of field. Each is exactly the bytes that a table stores for it.
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstring>
 #include <optional>
 #include <ostream>
 
@@ -34,9 +36,13 @@ public:
     constexpr bool contains(std::string_view part) const {
         return text().find(part) != std::string_view::npos;
     }
-    constexpr bool one_of(const TextLike auto&... codes) const { return (equals(codes) || ...); }
+    [[gnu::always_inline]] constexpr bool one_of(const TextLike auto&... codes) const {
+        return (equals(codes) || ...);
+    }
 
-    friend constexpr bool operator==(const Field& a, const TextLike auto& b) { return a.equals(b); }
+    [[gnu::always_inline]] friend constexpr bool operator==(const Field& a, const TextLike auto& b) {
+        return a.equals(b);
+    }
     friend constexpr std::strong_ordering operator<=>(const Field& a, const TextLike auto& b) {
         return compare_padded(a, b);
     }
@@ -50,7 +56,12 @@ public:
 
 private:
     constexpr std::string_view text() const { return static_cast<const Field&>(*this).view(); }
-    constexpr bool equals(std::string_view other) const { return compare_padded(text(), other) == 0; }
+    // Inlined, both lengths are as a rule constants, and this is an instruction or two.
+    [[gnu::always_inline]] constexpr bool equals(std::string_view other) const {
+        const std::size_t shared = std::min(text().size(), other.size());
+        return std::char_traits<char>::compare(text().data(), other.data(), shared) == 0 &&
+               is_blank(text().substr(shared)) && is_blank(other.substr(shared));
+    }
 };
 
 /// Text of a fixed width. A longer value is cut, a shorter one filled with blanks.
@@ -138,6 +149,13 @@ private:
 template <std::size_t Width>
 struct std::hash<quendra::Text<Width>> {
     std::size_t operator()(const quendra::Text<Width>& text) const noexcept {
-        return std::hash<std::string_view>{}(text.view());
+        std::array<std::uint64_t, (Width + 7) / 8> words{};
+        std::memcpy(words.data(), text.view().data(), Width);
+        std::uint64_t mixed = 0;
+        for (const std::uint64_t word : words) {
+            mixed = (mixed ^ word) * 0x9E3779B97F4A7C15;
+            mixed = (mixed ^ mixed >> 32U) * 0x9E3779B97F4A7C15;
+        }
+        return mixed ^ mixed >> 32U;
     }
 };
