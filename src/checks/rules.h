@@ -7,6 +7,8 @@
 //     check(known.files.courses, rules, known, errors);
 #pragma once
 
+#include <future>
+
 #include "checks/context.h"
 #include "table/copy.h"
 #include "table/sort.h"
@@ -46,19 +48,61 @@ void report(Table<Error>& errors, const Row& row, std::string_view remark) {
     errors.append(error);
 }
 
-/// Visits the rows in the order of the subject's key, and reports each rule that each of them fails.
-template <RowType Row, class Subject, RowType Error>
-void check(Rows<Row> rows, const Rules<Subject>& rules, const Context& known, Table<Error>& errors) {
-    sort_by_key(rows, [](const Row* row) { return Subject::key(*row); });
-    const Row* before = nullptr;
-    for (const Row* row : rows) {
-        const Subject subject{{*row, *row, known, before && Subject::key(*before) == Subject::key(*row)}};
+template <RowType Row>
+struct Finding {
+    const Row* row;
+    std::string remark;
+};
+
+template <RowType Row>
+using Findings = std::vector<Finding<Row>>;
+
+template <RowType Error, RowType Row>
+void report(Table<Error>& errors, const Findings<Row>& findings) {
+    for (const auto& [row, remark] : findings) report(errors, *row, remark);
+}
+
+/// Each rule that each of the rows from `first` up to `last` fails.
+template <RowType Row, class Subject>
+Findings<Row> findings_between(const Rows<Row>& rows, std::size_t first, std::size_t last,
+                               const Rules<Subject>& rules, const Context& known) {
+    Findings<Row> findings;
+    for (std::size_t i = first; i < last; ++i) {
+        if (i + prefetch_distance < last) prefetch(*rows[i + prefetch_distance]);
+        const Row& row = *rows[i];
+        const Subject subject{{row, row, known, i > 0 && Subject::key(*rows[i - 1]) == Subject::key(row)}};
         for (const Rule<Subject>& rule : rules) {
             if (!rule.fails(subject)) continue;
-            report(errors, *row, rule.detail ? rule.remark + rule.detail(subject) : rule.remark);
+            findings.push_back({&row, rule.detail ? rule.remark + rule.detail(subject) : rule.remark});
         }
-        before = row;
     }
+    return findings;
+}
+
+/// How many threads share a file. With more than one, the rules must not use a tag or read a table.
+enum class Threads : std::size_t {};
+
+/// Visits the rows in the order of the subject's key, and lists each rule that each of them fails.
+template <RowType Row, class Subject>
+Findings<Row> findings_in(Rows<Row> rows, const Rules<Subject>& rules, const Context& known,
+                          Threads threads = Threads{1}) {
+    sort_by_key(rows, [](const Row* row) { return Subject::key(*row); });
+    const auto count = static_cast<std::size_t>(threads);
+    std::vector<std::future<Findings<Row>>> shares;
+    for (std::size_t n = 0; n < count; ++n) {
+        shares.push_back(std::async(n == 0 ? std::launch::deferred : std::launch::async, [&, n] {
+            return findings_between(rows, rows.size() * n / count, rows.size() * (n + 1) / count, rules,
+                                    known);
+        }));
+    }
+    Findings<Row> findings;
+    for (auto& share : shares) std::ranges::move(share.get(), std::back_inserter(findings));
+    return findings;
+}
+
+template <RowType Row, class Subject, RowType Error>
+void check(Rows<Row> rows, const Rules<Subject>& rules, const Context& known, Table<Error>& errors) {
+    report(errors, findings_in(std::move(rows), rules, known));
 }
 
 inline constexpr auto duplicate = [](const auto& row) { return row.repeated; };
