@@ -1,4 +1,6 @@
 // The export's rules for enrolments and completions.
+#include <future>
+
 #include "checks/activity.h"
 #include "export/rules.h"
 #include "records/funding.h"
@@ -27,41 +29,43 @@ bool uses_fee_help(const Enrolment& e) {
     return e.vetfeeh.one_of("Y", "y");
 }
 
+/// An enrolment in a class of its code.
 struct Taken {
     const Enrolment* enrolment;
-    const Class* in;
+    Text<10> client;
+    Text<10> course;
+    Text<12> module;
+    Date enrl_start;
 };
 
-/// For each course, module and start date that the client has twice, lists all they take of that module.
-void report_repeats(const std::vector<Taken>& of_client, Table<EnrolmentError>& errors) {
-    const auto key = [](const Taken& t) {
-        return joined(t.in->course, t.in->module, t.enrolment->enrl_start);
-    };
-    std::vector<Taken> sorted = of_client;
-    std::ranges::sort(sorted, {}, key);
-    for_each_run(sorted, key, [&](auto alike) {
+/// For each course, module and start date that the client has twice, lists all that they take of the module.
+void list_repeats(std::span<const Taken> of_client, Findings<Enrolment>& findings) {
+    const auto key = [](const Taken& t) { return joined(t.course, t.module, t.enrl_start); };
+    std::vector<Text<30>> keys(of_client.size());
+    std::ranges::transform(of_client, keys.begin(), key);
+    std::ranges::sort(keys, {}, &Text<30>::view);
+    for_each_run(keys, std::identity{}, [&](auto alike) {
         if (alike.size() < 2) return;
-        const Text<12>& module = alike.front().in->module;
-        for (const auto& [enrolment, in] : of_client) {
-            if (in->module != module) continue;
-            report(errors, *enrolment, "Duplicate ENROLMENT(CLIENT+MODULE+COURSE) module-" + module);
+        const Text<12> module = alike.front().substr(sizeof(Taken::course));
+        for (const Taken& taken : of_client) {
+            if (taken.module != module) continue;
+            findings.push_back(
+                {taken.enrolment, "Duplicate ENROLMENT(CLIENT+MODULE+COURSE) module-" + module});
         }
     });
 }
 
-void report_repeated_modules(Rows<Enrolment> enrolments, const Table<Class>& classes,
-                             Table<EnrolmentError>& errors) {
-    const ClassGroups by_code{classes, &Class::class_};
-    const auto client = [](const Enrolment* row) { return row->client; };
-    sort_by_key(enrolments, client);
+Findings<Enrolment> repeated_modules(const Extract& extract) {
     std::vector<Taken> taken;
-    for_each_run(enrolments, client, [&](auto of_client) {
-        taken.clear();
-        for (const Enrolment* enrolment : of_client) {
-            for (const Class* row : by_code[enrolment->class_]) taken.push_back({enrolment, row});
-        }
-        report_repeats(taken, errors);
-    });
+    taken.reserve(extract.tmp2002.size());
+    for_each_pair(extract.tmp00120.all(), &Enrolment::class_, extract.tmp00070.all(), &Class::class_,
+                  [&](const Enrolment& e, const Class& in) {
+                      taken.push_back({&e, e.client, in.course, in.module, e.enrl_start});
+                  });
+    sort_by_key(taken, &Taken::client);
+    Findings<Enrolment> findings;
+    for_each_run(taken, &Taken::client, [&](auto of_client) { list_repeats(of_client, findings); });
+    return findings;
 }
 
 void report_awards_without_enrolment(const Context& known, const Table<Pairing>& pairings,
@@ -158,8 +162,10 @@ void nat120(const Context& known, const Extract& extract, DateValue today, Table
         {"Invalid DELTA Contract ID or Apprentice number",
          [](auto& e) { return lacks_delta_id(e) && in_apprenticeship_set(e.st_fund); }},
     };
-    report_repeated_modules(known.files.enrolments, extract.tmp00070, errors);
-    check(known.files.enrolments, rules, known, errors);
+    auto repeats = std::async(std::launch::async, repeated_modules, std::cref(extract));
+    const Findings<Enrolment> findings = findings_in(known.files.enrolments, rules, known, Threads{4});
+    report(errors, repeats.get());
+    report(errors, findings);
 }
 
 void nat130(const Context& known, const Extract& extract, Table<CompletionError>& errors) {

@@ -1,7 +1,6 @@
 // The AQTF activity files.
 #include "export/aqtf.h"
 
-#include "table/fixed_width.h"
 #include "table/row_map.h"
 #include "table/sort.h"
 
@@ -68,15 +67,15 @@ Aqtf::Aqtf(const Output& output)
 
 /// A client counts once in a course, and once in a module for each course under which they took it.
 void Aqtf::count() {
-    const ClassGroups by_key{output_.extract.tmp00070, &Class::class_key};
+    const Extract& extract = output_.extract;
     std::vector<Study> studies;
-    for (const Enrolment& row : output_.extract.tmp00120.all()) {
-        if (row.class_.blank() || row.outcome == "70") continue;
-        for (const Class* in : by_key[row.class_key]) {
-            studies.push_back(
-                {row.client, in->course, in->module, row.outcome.one_of("20", "51", "60", "81")});
-        }
-    }
+    studies.reserve(extract.tmp00120.size());
+    for_each_pair(
+        extract.tmp00120.all(), &Enrolment::class_key, extract.tmp00070.all(), &Class::class_key,
+        [&](const Enrolment& e, const Class& in) {
+            if (e.class_.blank() || e.outcome == "70") return;
+            studies.push_back({e.client, in.course, in.module, e.outcome.one_of("20", "51", "60", "81")});
+        });
 
     const auto count_client = [](auto& tallies, const auto& code, std::span<const Study> of_client) {
         const auto tally = tallies.find(code);
@@ -85,8 +84,8 @@ void Aqtf::count() {
         if (std::ranges::any_of(of_client, &Study::completed)) ++tally->second.completed;
         return true;
     };
-    sort_by_key(studies, [](const Study& s) { return joined(s.course, s.client, s.module); });
-    const auto client_in_course = [](const Study& s) { return joined(s.course, s.client); };
+    sort_by_key(studies, [](const Study& s) { return joined(s.client, s.course, s.module); });
+    const auto client_in_course = [](const Study& s) { return joined(s.client, s.course); };
     for_each_run(studies, client_in_course, [&](auto in_course) {
         if (!count_client(courses_, in_course.front().course, in_course)) return;
         for_each_run(in_course, &Study::module,
@@ -94,28 +93,25 @@ void Aqtf::count() {
     });
 }
 
-void Aqtf::write_organisation(const Path& path) const {
+void Aqtf::write_organisation(LineWriter& file) const {
     const auto is_overseas = [](const Location& row) { return equal_ignoring_case(row.postcode, "OSPC"); };
-    LineWriter file{output_.disk, path};
     file.field(identifier_, 10);
     file.field(organisation_.trog_name, 100);
     file.field(output_.extract.tmp00020.all().where(is_overseas).empty() ? "N" : "Y", 1);
     file.field(output_.settings.collection.ref_yr, 4);
     file.end_line();
-    file.finish();
 }
 
-void Aqtf::write_qualifications(const Path& path) const {
-    write(courses_, path);
+void Aqtf::write_qualifications(LineWriter& file) const {
+    write(courses_, file);
 }
 
-void Aqtf::write_modules(const Path& path) const {
-    write(modules_, path);
+void Aqtf::write_modules(LineWriter& file) const {
+    write(modules_, file);
 }
 
 template <std::size_t Width>
-void Aqtf::write(const Tallies<Width>& tallies, const Path& path) const {
-    LineWriter file{output_.disk, path};
+void Aqtf::write(const Tallies<Width>& tallies, LineWriter& file) const {
     for (const auto& [code, tally] : tallies) {
         if (tally.enrolled == 0) continue;
         file.field(identifier_, 10);
@@ -127,7 +123,6 @@ void Aqtf::write(const Tallies<Width>& tallies, const Path& path) const {
         file.field(six_digits(tally.completed), 6);
         file.end_line();
     }
-    file.finish();
 }
 
 }  // namespace quendra::exporting

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "export/output.h"
+#include "table/fixed_width.h"
 
 namespace quendra::exporting {
 
@@ -12,9 +13,9 @@ public:
     /// Counts the extract's enrolments. It must hold an organisation.
     explicit Aqtf(const Output& output);
 
-    void write_organisation(const Path& path) const;
-    void write_qualifications(const Path& path) const;
-    void write_modules(const Path& path) const;
+    void write_organisation(LineWriter& file) const;
+    void write_qualifications(LineWriter& file) const;
+    void write_modules(LineWriter& file) const;
 
 private:
     /// A course or a module, and its clients.
@@ -28,7 +29,7 @@ private:
 
     void count();
     template <std::size_t Width>
-    void write(const Tallies<Width>& tallies, const Path& path) const;
+    void write(const Tallies<Width>& tallies, LineWriter& file) const;
 
     const Output& output_;
     const Organisation& organisation_;

@@ -1,7 +1,8 @@
 // The collection extract.
 #include "export/extract.h"
 
-#include "table/row_map.h"
+#include <future>
+
 #include "table/sort.h"
 
 namespace quendra::exporting {
@@ -19,12 +20,8 @@ bool is_reportable(const Course& course) {
     return course.vet_flag != "N" && !course.qual.one_of("912", "999", "");
 }
 
-void copy_activity(const Extract& extract, const Settings& settings) {
+void copy_completions(const Extract& extract, const Settings& settings) {
     const Database& data = extract.data;
-    const auto exported = [&](const auto& row) { return settings.exports(row); };
-    copy(data.nat00070, extract.tmp00070, exported);
-    copy(data.nat00120, extract.tmp00120, exported);
-
     const RowMap reportable{data.nat00030.all().where([&](const Course& row) {
                                 return settings.owns(row.trogcourse) && is_reportable(row);
                             }),
@@ -35,18 +32,17 @@ void copy_activity(const Extract& extract, const Settings& settings) {
     });
 }
 
-void pair_enrolments(const Extract& extract) {
-    const ClassGroups by_code{extract.tmp00070, &Class::class_};
+void pair_enrolments(const Extract& extract, const View<Enrolment>& enrolments) {
     extract.tmp2002.clear();
-    for (const Enrolment& enrolment : extract.tmp00120.all()) {
-        for (const Class* row : by_code[enrolment.class_]) {
-            extract.tmp2002.append({row->class_, row->tpl, row->course, row->module, enrolment.client});
-        }
-    }
+    for_each_pair(enrolments, &Enrolment::class_, extract.tmp00070.all(), &Class::class_,
+                  [&](const Enrolment& e, const Class& in) {
+                      extract.tmp2002.append({in.class_, in.tpl, in.course, in.module, e.client});
+                  });
 }
 
 void list_client_courses(const Extract& extract) {
     std::vector<ClientCourse> pairs;
+    pairs.reserve(extract.tmp2002.size());
     for (const Pairing& row : extract.tmp2002.all()) pairs.push_back({row.client, row.course});
     const auto key = [](const ClientCourse& row) { return joined(row.client, row.course); };
     sort_by_key(pairs, key);
@@ -56,21 +52,22 @@ void list_client_courses(const Extract& extract) {
     for (const Completion& row : extract.tmp00130.all()) extract.tmp2003.append({row.client, row.course});
 }
 
-void copy_what_is_reached(const Extract& extract, const Settings& settings) {
-    const Database& data = extract.data;
+void copy_where_and_what_is_taught(const Extract& extract, const Settings& settings) {
     const RowMap locations{extract.tmp2002.all(), &Pairing::tpl};
     const RowMap modules{extract.tmp2002.all(), &Pairing::module};
-    const RowMap courses{extract.tmp2003.all(), &ClientCourse::course};
-    const RowMap clients{extract.tmp2003.all(), &ClientCourse::client};
-
-    copy(data.nat00010, extract.tmp00010, [&](const Organisation& row) { return settings.owns(row.trog); });
-    copy(data.nat00020, extract.tmp00020,
+    copy(extract.data.nat00020, extract.tmp00020,
          [&](const Location& row) { return settings.owns(row.trog) && locations.contains(row.tpl); });
+    copy(extract.data.nat00060, extract.tmp00060,
+         [&](const Module& row) { return settings.owns(row.trogmodule) && modules.contains(row.module); });
+}
+
+void copy_courses_and_clients(const Extract& extract, const Settings& settings) {
+    const Database& data = extract.data;
+    const RowMap courses{extract.tmp2003.all(), &ClientCourse::course};
     copy(data.nat00030, extract.tmp00030,
          [&](const Course& row) { return settings.owns(row.trogcourse) && courses.contains(row.course); });
-    copy(data.nat00060, extract.tmp00060,
-         [&](const Module& row) { return settings.owns(row.trogmodule) && modules.contains(row.module); });
 
+    const RowMap clients{extract.tmp2003.all(), &ClientCourse::client};
     const auto of_a_client = [&](const auto& row) {
         return settings.owns(row.trogclient) && clients.contains(row.client);
     };
@@ -82,10 +79,22 @@ void copy_what_is_reached(const Extract& extract, const Settings& settings) {
 }  // namespace
 
 void Extract::build(const Settings& settings) const {
-    copy_activity(*this, settings);
-    pair_enrolments(*this);
-    list_client_courses(*this);
-    copy_what_is_reached(*this, settings);
+    const auto exported = [&](const auto& row) { return settings.exports(row); };
+    copy(data.nat00010, tmp00010, [&](const Organisation& row) { return settings.owns(row.trog); });
+    copy(data.nat00070, tmp00070, exported);
+    copy_completions(*this, settings);
+
+    // Only this thread reads tables from the disk; the other two work on what is in memory.
+    data.nat00120.records();
+    auto enrolments = std::async(std::launch::async, [&] { copy(data.nat00120, tmp00120, exported); });
+    pair_enrolments(*this, data.nat00120.all().where(exported));
+
+    auto client_courses = std::async(std::launch::async, [&] { list_client_courses(*this); });
+    copy_where_and_what_is_taught(*this, settings);
+    data.nat00080.records();
+    client_courses.get();
+    copy_courses_and_clients(*this, settings);
+    enrolments.get();
 }
 
 }  // namespace quendra::exporting

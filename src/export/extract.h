@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "export/settings.h"
+#include "table/row_map.h"
 
 namespace quendra::exporting {
 
@@ -53,22 +54,22 @@ struct Extract {
     Table<ClientCourse>& tmp2003 = data.work_table<ClientCourse>("tmp2003");
 };
 
-/// All the classes that share a code or a key, in stored order.
+/// Calls `visit(enrolment, class)` for each enrolment with every class of the same code or key, in stored
+/// order.
 template <std::size_t Width>
-class ClassGroups {
-public:
-    ClassGroups(const Table<Class>& classes, Text<Width> Class::*key) {
-        for (const Class& row : classes.all()) groups_[row.*key].push_back(&row);
+void for_each_pair(const View<Enrolment>& enrolments, Text<Width> Enrolment::*own_key,
+                   const View<Class>& classes, Text<Width> Class::*key, auto visit) {
+    const RowMap first{classes, key};
+    std::unordered_map<const Class*, std::vector<const Class*>> namesakes;
+    for (const Class& row : classes) {
+        if (const Class* earlier = first.find(row.*key); earlier != &row) namesakes[earlier].push_back(&row);
     }
-
-    std::span<const Class* const> operator[](const Text<Width>& key) const {
-        const auto group = groups_.find(key);
-        if (group == groups_.end()) return {};
-        return group->second;
-    }
-
-private:
-    std::unordered_map<Text<Width>, std::vector<const Class*>> groups_;
-};
+    first.find_each(enrolments.rows(), own_key, [&](const Enrolment& enrolment, const Class* found) {
+        if (found != nullptr) visit(enrolment, *found);
+        if (const auto others = namesakes.find(found); others != namesakes.end()) {
+            for (const Class* row : others->second) visit(enrolment, *row);
+        }
+    });
+}
 
 }  // namespace quendra::exporting

@@ -10,11 +10,11 @@
 namespace quendra::exporting {
 namespace {
 
-/// A file being written, whose columns take the fields of the same name.
+/// The lines of one file, whose columns take the fields of the same name.
 class Lines {
 public:
-    Lines(Disk& disk, const Path& path, Layout layout)
-        : file_(disk, path), layout_(std::move(layout)), line_(layout_.row_width(), ' ') {}
+    Lines(LineWriter& file, Layout layout)
+        : file_(file), layout_(std::move(layout)), line_(layout_.row_width(), ' ') {}
 
     /// Gives a function that writes one row's line. It takes the row, and a text for each column named here.
     template <RowType Row>
@@ -28,10 +28,8 @@ public:
         };
     }
 
-    void finish() { file_.finish(); }
-
 private:
-    LineWriter file_;
+    LineWriter& file_;
     Layout layout_;
     std::string line_;
 };
@@ -97,16 +95,29 @@ auto merge_key(const Activity& activity) {
                   e->fee_type, e->enrl_start, e->enrl_end);
 }
 
+/// For a walk through the activities, whose rows lie scattered in memory.
+auto merge_key_looking_ahead(const std::vector<Activity>& activities) {
+    return [&activities](const Activity& activity) {
+        if (const std::size_t ahead = &activity - activities.data() + prefetch_distance;
+            ahead < activities.size()) {
+            prefetch(*activities[ahead].enrolment);
+            prefetch(*activities[ahead].in);
+        }
+        return merge_key(activity);
+    };
+}
+
 std::vector<Activity> in_merge_order(const Output& output) {
     static const Class no_class;
+    const Settings& settings = output.settings;
     const RowMap classes{output.extract.tmp00070.all(), &Class::class_key};
     std::vector<Activity> activities;
-    for (const Enrolment& row : output.extract.tmp00120.all()) {
-        if (!output.settings.exports(row) || !output.settings.owns(row.trogclient)) continue;
-        const Class* in = classes.find(row.class_key);
-        activities.push_back({&row, in ? in : &no_class});
-    }
-    sort_by_key(activities, merge_key);
+    classes.find_each(output.extract.tmp00120.all().rows(), &Enrolment::class_key,
+                      [&](const Enrolment& row, const Class* in) {
+                          if (!settings.exports(row) || !settings.owns(row.trogclient)) return;
+                          activities.push_back({&row, in ? in : &no_class});
+                      });
+    sort_by_key(activities, merge_key_looking_ahead(activities));
     return activities;
 }
 
@@ -117,7 +128,8 @@ void write_enrolments(const Output& output, Lines& lines) {
     const RowMap sources{output.extract.data.st_fund.all(), &StateFund::st_fund};
     const auto write = lines.from<Enrolment>("tpl", "module", "course", "sch_hr", "funding");
 
-    for_each_run(in_merge_order(output), merge_key, [&](std::span<const Activity> group) {
+    const std::vector<Activity> activities = in_merge_order(output);
+    for_each_run(activities, merge_key_looking_ahead(activities), [&](std::span<const Activity> group) {
         while (!group.empty()) {
             const auto [first, in] = group.front();
             std::int64_t hours = 0;
@@ -142,9 +154,9 @@ void write_completions(const Output& output, Lines& lines) {
 
 }  // namespace
 
-void write_nat_file(const Output& output, Release release, NatFile file, const Path& path) {
+void write_nat_file(const Output& output, Release release, NatFile file, LineWriter& writer) {
     const Extract& extract = output.extract;
-    Lines lines{output.disk, path, line_layout(release, file)};
+    Lines lines{writer, line_layout(release, file)};
     switch (file) {
         using enum NatFile;
     case organisation: write_organisation(output, release, lines); break;
@@ -160,7 +172,6 @@ void write_nat_file(const Output& output, Release release, NatFile file, const P
     case enrolments: write_enrolments(output, lines); break;
     case completions: write_completions(output, lines); break;
     }
-    lines.finish();
 }
 
 }  // namespace quendra::exporting

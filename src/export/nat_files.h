@@ -3,10 +3,11 @@
 
 #include "export/output.h"
 #include "records/nat_lines.h"
+#include "table/fixed_width.h"
 
 namespace quendra::exporting {
 
-/// Writes one file of the extract in a release's layout.
-void write_nat_file(const Output& output, Release release, NatFile file, const Path& path);
+/// Writes the lines of one file in a release's layout.
+void write_nat_file(const Output& output, Release release, NatFile file, LineWriter& writer);
 
 }  // namespace quendra::exporting

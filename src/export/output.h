@@ -10,8 +10,8 @@ inline constexpr char not_one_organisation[] = "Error ! There should be one TROG
 struct Output {
     explicit Output(Database& data) : disk(data.disk()), settings(Settings::of(data)), extract{data} {}
 
-    /// Erases a file of the export folder, so that no earlier run's can pass for this one's.
-    Path erased(std::string_view file) const {
+    /// Erases a file of the export folder, so that no earlier run's can pass for this one's. Gives its path.
+    Path erase(std::string_view file) const {
         Path path = settings.path_of(file);
         disk.remove(path);
         return path;

@@ -19,7 +19,7 @@ List<Organisation> stamped_organisations(const Output& output) {
 void copy_other_tables(const Output& output) {
     const Extract& extract = output.extract;
     const auto copy = [&](std::string_view file, const auto& rows) {
-        write_dbf(output.disk, output.erased(file), rows.list());
+        write_dbf(output.disk, output.erase(file), rows.list());
     };
     const auto exported = [&](const auto& row) { return output.settings.exports(row); };
     const auto is_reported = [](const Completion& row) { return !row.report_in.blank(); };
@@ -49,7 +49,7 @@ Ending exporte5(Database& data) {
 
     const List<Organisation> organisations = stamped_organisations(output);
     try {
-        write_dbf(output.disk, output.erased("QND00010.DBF"), organisations);
+        write_dbf(output.disk, output.erase("QND00010.DBF"), organisations);
     } catch (const FileError&) {
         return {"F", "No such Directory !! please press Enter to terminate !"};
     }

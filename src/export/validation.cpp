@@ -1,6 +1,8 @@
 // The validation run.
 #include "export/validation.h"
 
+#include <future>
+
 #include "checks/clients.h"
 #include "export/rules.h"
 
@@ -37,6 +39,10 @@ Validation extegrit(Database& data, const Moment& today) {
     extract.build(settings);
 
     const Context known{data, files_of(extract)};
+    // The enrolments take longer than all the other files together, and read no table that is not in memory.
+    auto enrolments = std::async(std::launch::async, nat120, std::cref(known), std::cref(extract),
+                                 today.year * 10000 + today.month * 100 + today.day,
+                                 std::ref(emptied<EnrolmentError>(data, "val00120")));
     nat10(known, emptied<OrganisationError>(data, "val00010"));
     nat20(known, emptied<LocationError>(data, "val00020"));
     nat30(known, emptied<CourseError>(data, "val00030"));
@@ -45,9 +51,8 @@ Validation extegrit(Database& data, const Moment& today) {
     nat90(known, emptied<DisabilityError>(data, "val00090"));
     nat100(known, emptied<PriorEducationError>(data, "val00100"));
     nat70(known, emptied<ClassError>(data, "val00070"));
-    nat120(known, extract, today.year * 10000 + today.month * 100 + today.day,
-           emptied<EnrolmentError>(data, "val00120"));
     nat130(known, extract, emptied<CompletionError>(data, "val00130"));
+    enrolments.get();
     return Validation::ran_through;
 }
 
