@@ -60,17 +60,6 @@ const Row* row_at(const char* bytes) {
     return reinterpret_cast<const Row*>(bytes);
 }
 
-/// Starts a row on its way from memory. A walk in key order jumps about, and would wait for every row.
-template <RowType Row>
-void prefetch(const Row& row) {
-    constexpr std::size_t cache_line = 64;
-    for (std::size_t at = 0; at < sizeof(Row); at += cache_line) __builtin_prefetch(bytes_of(row) + at);
-    __builtin_prefetch(bytes_of(row) + sizeof(Row) - 1);
-}
-
-/// How many rows ahead of a walk to prefetch().
-inline constexpr std::size_t prefetch_distance = 16;
-
 template <RowType Row>
 bool operator==(const Row& a, const Row& b) {
     return std::memcmp(&a, &b, sizeof(Row)) == 0;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "table/row.h"
+#include "table/prefetch.h"
 
 namespace quendra {
 
@@ -31,7 +31,8 @@ public:
     template <RowType Other>
     void find_each(const std::vector<const Other*>& rows, Text<Width> Other::*key, auto visit) const {
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (i + 2 * prefetch_distance < rows.size()) {
+            if (i + 3 * prefetch_distance < rows.size()) {
+                prefetch(*rows[i + 3 * prefetch_distance]);
                 __builtin_prefetch(&slots_[home_of(rows[i + 2 * prefetch_distance]->*key)]);
                 if (const Row* soon = find(rows[i + prefetch_distance]->*key)) prefetch(*soon);
             }

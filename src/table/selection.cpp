@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "table/prefetch.h"
+
 namespace quendra {
 namespace {
 
@@ -146,6 +148,9 @@ Selection::Cursor Selection::settle(std::size_t number, Direction direction) con
     const Records& records = table_->records();
     // Going back from the first row wraps round to a number beyond the last.
     for (; number < records.size(); direction == Direction::forward ? ++number : --number) {
+        if (const std::size_t ahead = number + prefetch_distance; ahead < records.size()) {
+            prefetch(records[ahead], records.stride());
+        }
         if (admits(records[number])) return {records[number], static_cast<std::uint32_t>(number)};
     }
     return {};
