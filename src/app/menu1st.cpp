@@ -3,6 +3,7 @@
 
 #include "app/classifications.h"
 #include "catalogue/forms.h"
+#include "export/forms.h"
 #include "shell/backup.h"
 #include "shell/rebuild.h"
 #include "shell/sys_ctl.h"
@@ -28,7 +29,7 @@ bool has_location(Desk& desk, const Database& data) {
     return false;
 }
 
-[[maybe_unused]] bool has_organisation(Desk& desk, const Database& data) {
+bool has_organisation(Desk& desk, const Database& data) {
     if (!data.nat00010.all().empty()) return true;
     desk.wait_for_key("System Error ! You must define the Training Organisation first !");
     return false;
@@ -69,6 +70,7 @@ std::vector<MenuItem> menu1st(Desk& desk, Database& data) {
             {"&Backup data", open(backup)},
             {"&Restore data", open(restore)},
         }},
+        {"Ex&port", open(exporting::export_, has_organisation)},
         {"&Classifications", {
             national_classifications(desk, data),
             {"&Local funding update", open(catalogue::l_fund)},
