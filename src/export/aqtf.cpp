@@ -68,8 +68,7 @@ Aqtf::Aqtf(const Output& output)
 /// A client counts once in a course, and once in a module for each course under which they took it.
 void Aqtf::count() {
     const Extract& extract = output_.extract;
-    std::vector<Study> studies;
-    studies.reserve(extract.tmp00120.size());
+    auto studies = room_for<Study>(extract.tmp00120.size());
     for_each_pair(
         extract.tmp00120.all(), &Enrolment::class_key, extract.tmp00070.all(), &Class::class_key,
         [&](const Enrolment& e, const Class& in) {

@@ -41,8 +41,7 @@ void pair_enrolments(const Extract& extract, const View<Enrolment>& enrolments) 
 }
 
 void list_client_courses(const Extract& extract) {
-    std::vector<ClientCourse> pairs;
-    pairs.reserve(extract.tmp2002.size());
+    auto pairs = room_for<ClientCourse>(extract.tmp2002.size());
     for (const Pairing& row : extract.tmp2002.all()) pairs.push_back({row.client, row.course});
     const auto key = [](const ClientCourse& row) { return joined(row.client, row.course); };
     sort_by_key(pairs, key);

@@ -111,7 +111,7 @@ std::vector<Activity> in_merge_order(const Output& output) {
     static const Class no_class;
     const Settings& settings = output.settings;
     const RowMap classes{output.extract.tmp00070.all(), &Class::class_key};
-    std::vector<Activity> activities;
+    auto activities = room_for<Activity>(output.extract.tmp00120.size());
     classes.find_each(output.extract.tmp00120.all().rows(), &Enrolment::class_key,
                       [&](const Enrolment& row, const Class* in) {
                           if (!settings.exports(row) || !settings.owns(row.trogclient)) return;

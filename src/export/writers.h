@@ -17,7 +17,7 @@ struct Ending {
 };
 
 /// The ten NAT files of release 6, then the three AQTF activity files. A failure leaves the files of the
-/// earlier steps written, and those of the later ones as they were.
+/// earlier steps written, and those of the later ones as they were. The disk is used by several threads.
 Ending exportr6(Database& data);
 /// The ten NAT files of release 5.
 Ending exportr5(Database& data);

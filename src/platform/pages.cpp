@@ -5,9 +5,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <new>
 
 namespace quendra {
+
+void prefer_huge_pages(void* start, std::size_t size) {
+    constexpr std::size_t huge_page = 2 << 20;
+    if (std::align(huge_page, huge_page, start, size))
+        ::madvise(start, size - size % huge_page, MADV_HUGEPAGE);
+}
 
 Pages::Pages() {
     void* start = ::mmap(nullptr, largest, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace quendra {
 
@@ -32,5 +33,18 @@ private:
     char* start_;
     std::size_t usable_ = 0;
 };
+
+/// Asks for huge pages in as much of this memory as they can cover.
+void prefer_huge_pages(void* start, std::size_t size);
+
+/// An empty vector with room for that many elements. For millions, it fills and reads much faster than one
+/// that was only reserved.
+template <class Element>
+std::vector<Element> room_for(std::size_t count) {
+    std::vector<Element> elements;
+    elements.reserve(count);
+    prefer_huge_pages(elements.data(), count * sizeof(Element));
+    return elements;
+}
 
 }  // namespace quendra

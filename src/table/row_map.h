@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/pages.h"
 #include "table/prefetch.h"
 
 namespace quendra {
@@ -64,7 +65,9 @@ private:
         if (slot.row != nullptr) return;
         slot = entry;
         if (2 * ++size_ <= slots_.size()) return;
-        for (const Slot& moved : std::exchange(slots_, std::vector<Slot>(2 * slots_.size()))) {
+        auto more = room_for<Slot>(2 * slots_.size());
+        more.resize(2 * slots_.size());
+        for (const Slot& moved : std::exchange(slots_, std::move(more))) {
             if (moved.row != nullptr) slots_[place_of(moved.key)] = moved;
         }
     }

@@ -6,7 +6,6 @@
 #include <bit>
 #include <numeric>
 
-#include "platform/pages.h"
 #include "table/text.h"
 
 namespace quendra {

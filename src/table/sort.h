@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pages.h"
+
 namespace quendra {
 
 /// The numbers 0 to count - 1 in the order of their keys, as compare_padded() orders; equal keys keep the
@@ -23,8 +25,7 @@ void sort_by_key(std::vector<Element>& elements, Key key) {
     const auto order = order_by_key(elements.size(), [&](std::size_t i) -> std::string_view {
         return text = std::string_view{std::invoke(key, elements[i])};
     });
-    std::vector<Element> sorted;
-    sorted.reserve(elements.size());
+    auto sorted = room_for<Element>(elements.size());
     for (const std::uint32_t i : order) sorted.push_back(std::move(elements[i]));
     elements = std::move(sorted);
 }
