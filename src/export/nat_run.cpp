@@ -4,7 +4,6 @@
 #include "export/aqtf.h"
 #include "export/nat_files.h"
 #include "export/writers.h"
-#include "platform/paths.h"
 
 namespace quendra::exporting {
 namespace {
@@ -56,9 +55,10 @@ private:
     std::string name_of(NatFile file) const { return file_name(release_, file) + output_.settings.extension; }
 
     bool write_organisation() const {
-        const Path path = output_.erase(name_of(NatFile::organisation));
+        const std::string name = name_of(NatFile::organisation);
+        output_.erase(name);
         if (output_.own(output_.extract.tmp00010, &Organisation::trog).count() != 1) return false;
-        LineWriter writer{output_.disk, path};
+        LineWriter writer{output_.disk, output_.path_of(name)};
         write_nat_file(output_, release_, NatFile::organisation, writer);
         writer.finish();
         return true;
@@ -85,12 +85,12 @@ private:
         const std::launch policy = read_tables();
         std::vector<Draft> drafts;
         const auto draft = [&](const std::string& name, auto write) {
-            drafts.push_back({name, std::async(policy, [this, name, write] {
-                                  auto writer = std::make_unique<LineWriter>(output_.disk,
-                                                                             output_.settings.path_of(name));
-                                  write(*writer);
-                                  return writer;
-                              })});
+            const auto task = [this, name, write] {
+                auto writer = std::make_unique<LineWriter>(output_.disk, output_.path_of(name));
+                write(*writer);
+                return writer;
+            };
+            drafts.push_back({name, std::async(policy, task)});
         };
 
         using enum NatFile;

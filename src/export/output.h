@@ -2,6 +2,7 @@
 #pragma once
 
 #include "export/extract.h"
+#include "platform/paths.h"
 
 namespace quendra::exporting {
 
@@ -10,12 +11,13 @@ inline constexpr char not_one_organisation[] = "Error ! There should be one TROG
 struct Output {
     explicit Output(Database& data) : disk(data.disk()), settings(Settings::of(data)), extract{data} {}
 
-    /// Erases a file of the export folder, so that no earlier run's can pass for this one's. Gives its path.
-    Path erase(std::string_view file) const {
-        Path path = settings.path_of(file);
-        disk.remove(path);
-        return path;
+    /// Erases a file of the export folder, whatever its letter case, so that no earlier run's can pass for
+    /// this one's. Throws a FileError when there is no such folder.
+    void erase(std::string_view file) const {
+        if (!settings.folder) throw FileError(to_utf8(settings.folder_name), "there is no such folder");
+        disk.remove(entry_in(*settings.folder, file));
     }
+    Path path_of(std::string_view file) const { return settings.folder.value() / to_utf8(file); }
 
     /// The extract's rows whose key begins with the organisation.
     template <RowType Row, std::size_t Width>

@@ -7,6 +7,11 @@
 namespace quendra::exporting {
 namespace {
 
+void write_table(const Output& output, std::string_view file, const Listing& rows) {
+    output.erase(file);
+    write_dbf(output.disk, output.path_of(file), rows);
+}
+
 List<Organisation> stamped_organisations(const Output& output) {
     std::vector<Organisation> rows;
     for (Organisation row : output.own(output.extract.tmp00010, &Organisation::trog)) {
@@ -19,7 +24,7 @@ List<Organisation> stamped_organisations(const Output& output) {
 void copy_other_tables(const Output& output) {
     const Extract& extract = output.extract;
     const auto copy = [&](std::string_view file, const auto& rows) {
-        write_dbf(output.disk, output.erase(file), rows.list());
+        write_table(output, file, rows.list());
     };
     const auto exported = [&](const auto& row) { return output.settings.exports(row); };
     const auto is_reported = [](const Completion& row) { return !row.report_in.blank(); };
@@ -49,7 +54,7 @@ Ending exporte5(Database& data) {
 
     const List<Organisation> organisations = stamped_organisations(output);
     try {
-        write_dbf(output.disk, output.erase("QND00010.DBF"), organisations);
+        write_table(output, "QND00010.DBF", organisations);
     } catch (const FileError&) {
         return {"F", "No such Directory !! please press Enter to terminate !"};
     }

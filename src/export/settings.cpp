@@ -17,9 +17,4 @@ Settings Settings::of(const Database& data) {
             .version = data.nat00000[Setting::work_area].detail2.str()};
 }
 
-Path Settings::path_of(std::string_view file) const {
-    if (!folder) throw FileError(to_utf8(folder_name), "there is no such folder");
-    return entry_in(*folder, file);
-}
-
 }  // namespace quendra::exporting

@@ -23,8 +23,6 @@ struct Settings {
     bool owns(std::string_view key) const { return key.starts_with(collection.systrog.view()); }
     /// Whether a class or an enrolment belongs to the export.
     bool exports(const auto& row) const { return row.class_key.starts_with(enrolment_prefix); }
-    /// A file of the export folder. Throws a FileError when there is no such folder.
-    Path path_of(std::string_view file) const;
 
     std::string enrolment_prefix = group == "5" ? collection.year_key() : collection.year_key() + group;
 };

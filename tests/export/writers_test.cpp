@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(ExportWriters, WriteAllThirteenFilesToTheByte) {
+    write_file(real_disk(), export_folder / "nat00120.txt", "old");
     const Ending ending = run();
     EXPECT_EQ(ending.ctl, "P");
     EXPECT_EQ(ending.title, "Export data to the AVETMISS sucessfully !");
