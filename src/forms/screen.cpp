@@ -128,12 +128,12 @@ void Screen::refresh() {
     desk_.attempt([this] { update(); });
 }
 
-/// False when the check keeps the focus.
+/// False when the check keeps the focus. A read-only box never does, for nothing could be put right in it.
 bool Screen::leave() {
     if (focus_ == nullptr || !focus_->control.on_leave) return true;
     Focus verdict = Focus::moves;
     run([&] { verdict = focus_->control.on_leave(); });  // A check that fails must not trap the user.
-    return verdict == Focus::moves && !closed_;
+    return (verdict == Focus::moves || focus_->read_only) && !closed_;
 }
 
 void Screen::settle_focus() {
