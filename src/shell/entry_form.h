@@ -46,6 +46,8 @@ protected:
     virtual View<Row> view() const { return by_key_.starting_with(prefix_); }
     /// The stored row that the buffer stands for, marked or not; null when there is none.
     virtual const Row* current() const { return stored(); }
+    /// Whether the status reads "Deleted" in edit mode.
+    virtual bool reads_deleted() const { return is_deleted(); }
     /// What New puts into the buffer.
     virtual Row new_row() { return {}; }
     /// The buffer has been replaced: by this stored row or, when that is null, by a new or a blank one.
@@ -142,7 +144,7 @@ protected:
         foot.insert(foot.end(), others.begin(), others.end());
         foot.insert(foot.end(), {
                                     Gap{},
-                                    entry_status(adding(), [this] { return is_deleted(); }),
+                                    entry_status(adding(), [this] { return reads_deleted(); }),
                                     in_edit_mode("New", [this] { start_new(); }),
                                     save,
                                     Button{[this] { return newdata ? "Cancel" : "Delete"; }}.on_click(
