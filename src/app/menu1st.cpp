@@ -16,7 +16,7 @@ using Program = void (*)(Desk&, Database&);
 /// Says what an entry lacks, and returns whether it may go ahead.
 using Guard = bool (*)(Desk&, const Database&);
 
-[[maybe_unused]] bool has_default_organisation(Desk& desk, const Database& data) {
+bool has_default_organisation(Desk& desk, const Database& data) {
     if (!data.collection().systrog.blank()) return true;
     desk.tell(error("Must use the System Control screen to define the Trog !",
                     "No Trog defined for the Control file "));
@@ -57,13 +57,17 @@ std::vector<MenuItem> menu1st(Desk& desk, Database& data) {
     };
     // clang-format off
     return {
+        {"&Training organisation", open(catalogue::nat010, has_default_organisation)},
         {"&System control", open(sys_ctl)},
         {"Edit", {
             {"&Paste", MenuItem::Clipboard::paste, "Pastes the contents of the Clipboard"},
             {"&Copy", MenuItem::Clipboard::copy, "Copies the selection onto the Clipboard"},
         }},
         {"&Enrolment", {
+            {"&Training Organisation Delivery Location", open(catalogue::nat020)},
             {"C&ourse", open(catalogue::nat030, has_location)},
+            {"&Module", open(catalogue::nat060, has_location)},
+            {"C&lass", open(catalogue::nat070, has_location)},
         }},
         {"&Utilities", {
             {"Rebuil&d indexes", open(rebuild_indexes)},
@@ -73,8 +77,11 @@ std::vector<MenuItem> menu1st(Desk& desk, Database& data) {
         {"Ex&port", open(exporting::export_, has_organisation)},
         {"&Classifications", {
             national_classifications(desk, data),
+            {"&Postcode update", open(catalogue::postcode)},
             {"&Local funding update", open(catalogue::l_fund)},
             state_classifications(desk, data),
+            {"Recognised &Course", open(catalogue::acc030)},
+            {"Recognised &Modules", open(catalogue::acc060)},
         }},
         {"Cont&act", open(contact)},
         {"E&xit", open(exit_program)},

@@ -1,4 +1,5 @@
 // The local funding form. A deleted code stays in the table, marked, until it is saved again.
+#include "catalogue/checks.h"
 #include "catalogue/forms.h"
 #include "shell/entry_form.h"
 
@@ -21,7 +22,8 @@ private:
                     Line{Button{"Local funding code"}.tip("Listing by course id order").enabled(editing())
                              .on_click([this] { list_codes(); }),
                          Box{ff.local_fund}.upper().read_only(editing()).on_leave([this] { check_code(); })},
-                    Line{Label{"Description"}, Box{ff.detail}.on_leave([this] { return check_description(); })},
+                    Line{Label{"Description"},
+                         Box{ff.detail}.on_leave([this] { return check_description(); })},
                 }},
             },
             .buttons = buttons(),
@@ -38,18 +40,19 @@ private:
         if (const LocalFund* row = view().find(ff.local_fund)) return load(row);
         if (newdata) return;
         desk.tell(error("must be valid local funding code ", "Error (002) !! Invalid Local funding"));
-        picked_ = browsey(desk, view().list(), "Local funding selection");
+        if (const LocalFund* row = browsey(desk, view().list(), "Local funding selection"))
+            picked_ = row->local_fund;
     }
 
     Focus check_description() {
-        if (!ff.detail.blank()) return Focus::moves;
-        desk.tell(
-            error("must be a vliad text of Local funding description", "Error (001) !! Blank description"));
-        return newdata ? Focus::moves : Focus::stays;
+        return require_name(
+            desk, ff.detail,
+            error("must be a vliad text of Local funding description", "Error (001) !! Blank description"),
+            newdata);
     }
 
     Verdict verdict() const {
-        if (ff.local_fund.blank() || ff.detail.blank()) return blank_entry();
+        if (any_blank(ff.local_fund, ff.detail)) return blank_entry();
         if (is_duplicate())
             return error("L_FUND already defined !", "Error (005) !! Duplicate Local Funding code");
         return {};
@@ -63,19 +66,22 @@ private:
     }
 
     void open() override { table.size() == 0 ? start_new() : load(view().first()); }
-    void loaded(const LocalFund* /*row*/) override { picked_ = nullptr; }
-    const LocalFund* current() const override { return picked_ ? picked_ : stored(); }
+    void loaded(const LocalFund* /*row*/) override { picked_.clear(); }
+    const LocalFund* current() const override {
+        return picked_.blank() ? stored() : view().with_marked().find(picked_);
+    }
+    bool reads_deleted() const override { return current() && is_deleted(); }
     const LocalFund* previous() const override { return current() ? view().before(*current()) : nullptr; }
     const LocalFund* next() const override { return current() ? view().after(*current()) : nullptr; }
     void store() override {
         EntryForm::store();
-        picked_ = nullptr;
+        picked_.clear();
     }
     void remove(const LocalFund& row) override { table.mark(row); }
     void leave() override {}
 
-    /// The row picked in place of a deleted code. It is the current one, though the boxes keep their values.
-    const LocalFund* picked_ = nullptr;
+    /// The code picked in place of a deleted one. Its row is current, though the boxes keep their values.
+    Text<3> picked_;
 };
 
 }  // namespace

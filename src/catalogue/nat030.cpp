@@ -1,7 +1,7 @@
 // The course form.
 #include "catalogue/course_rules.h"
+#include "catalogue/curriculum_form.h"
 #include "catalogue/forms.h"
-#include "shell/entry_form.h"
 #include "shell/find.h"
 #include "shell/hours.h"
 #include "shell/lookup.h"
@@ -9,17 +9,29 @@
 namespace quendra::catalogue {
 namespace {
 
-constexpr const char* course_title = "Course selection";
 constexpr const char* status_title = "Recognition status identifier selection";
 constexpr const char* category_title = "Qualification category selection";
 constexpr const char* field_title = "Qualification Field of Education (Q_FOE) selection";
 constexpr const char* occupation_title = "ANZSCO selection";
 constexpr const char* invalid_hours = "Error (004) !! Invalid Nominal hours (supervised)";
 
-class CourseForm : public EntryForm<Course> {
+Curriculum<Course> courses(Database& data) {
+    return {
+        .table = data.nat00030,
+        .by_key = data.nat00030.by_trogcourse,
+        .by_name = data.nat00030.by_coursename,
+        .accredited = data.acc00030.by_course,
+        .find_own = find_course,
+        .find_accredited = find_accredited_course,
+        .list_title = "Course selection",
+        .unknown_id = error("must be valid Course id ", "Error (002) !! Invalid Course id"),
+        .blank_name = error("must be a vliad text of Course name", "Error (001) !! Blank Course name"),
+    };
+}
+
+class CourseForm : public CurriculumForm<Course, &Course::course, &Course::coursename, &Course::trogcourse> {
 public:
-    CourseForm(Desk& desk, Database& data)
-        : EntryForm(desk, data, data.nat00030, data.nat00030.by_trogcourse, data.collection().systrog) {}
+    CourseForm(Desk& desk, Database& data) : CurriculumForm(desk, data, courses(data)) {}
 
 private:
     // clang-format off
@@ -29,12 +41,8 @@ private:
             .buffers = {ff},
             .body = {
                 Group{"Course", {
-                    Line{Button{"Course id"}.tip("Listing by course id order").enabled(editing())
-                             .on_click([this] { list_by_id(); }),
-                         Box{ff.course}.upper().no_spaces().read_only(editing()).on_leave([this] { check_id(); })},
-                    Line{Button{"Course name"}.tip("Listing by course name order").enabled(editing())
-                             .on_click([this] { list_by_name(); }),
-                         Box{ff.coursename}.upper().on_leave([this] { return check_name(); })},
+                    Line{id_button("Course id").tip("Listing by course id order"), id_box()},
+                    Line{name_button("Course name").tip("Listing by course name order"), name_box()},
                     Line{Label{"Nominal Hours"},
                          Box{ff.curr_hr}.digits().on_leave([this] { return check_hours(); }),
                          Label{"(supervised)"}},
@@ -58,58 +66,27 @@ private:
                              .on_right_click([this] { pick_occupation_by_name(); }),
                          Box{ff.anzsco}.upper().on_leave([this] { check_occupation(); }),
                          Description{occupation.description()}},
-                    Line{Button{"VET flag"}.tip("Valid VET flag  (Y/N)").enabled([this] { return !occupation.known(); })
+                    Line{Button{"VET flag"}.tip("Valid VET flag  (Y/N)")
+                             .enabled([this] { return !occupation.known(); })
                              .on_click([this] { list_vet_flags(); }),
                          Box{ff.vet_flag}.locked(),
                          Description{[this] { return vet_flags.describe(ff.vet_flag); }}},
                 }},
             },
-            .buttons = buttons({Button{Picture::find, [this] { return find_tip(); }}.on_click([this] { find(); })}),
+            .buttons = buttons({find_button([this] { return find_tip(); })}),
             .fills_screen = true,
             .refresh = [this] { make_consistent(ff); },
         };
     }
     // clang-format on
 
-    void list_by_id() {
-        pick_own(view().near(systrog + ff.course), course_title, forced_if(ff.course.blank()));
-    }
-
-    void list_by_name() {
-        const auto by_name = data.nat00030.by_coursename.within(&Course::trogcourse, systrog);
-        pick_own(by_name.near(name_key(ff.coursename)), course_title,
-                 forced_if(ff.coursename.blank() || ff.course.blank()));
-    }
-
     const char* find_tip() const {
         return newdata ? "Find an accrediated course"
                        : "Find existing course, (Find an accrediated course apply to New data only)";
     }
 
-    void find() {
-        if (newdata) {
-            if (const Course* accredited = find_accredited_course(desk, data, ff)) ff = *accredited;
-        } else if (const Course* found = find_course(desk, data, ff)) {
-            load(found);
-        }
-    }
-
-    void check_id() {
-        if (ff.course.blank()) return;
-        if (const Course* own = view().find(systrog + ff.course)) {
-            load(own);
-        } else if (!newdata) {
-            desk.tell(error("must be valid Course id ", "Error (002) !! Invalid Course id"));
-            load(browsey(desk, view().list_at(nullptr), course_title));
-        } else if (const Course* accredited = data.acc00030.by_course.find(ff.course)) {
-            ff = *accredited;
-        }
-    }
-
-    Focus check_name() {
-        if (!ff.coursename.blank()) return Focus::moves;
-        desk.tell(error("must be a vliad text of Course name", "Error (001) !! Blank Course name"));
-        return newdata ? Focus::moves : Focus::stays;
+    void check_id() override {
+        if (!ff.course.blank()) CurriculumForm::check_id();
     }
 
     Focus check_hours() {
@@ -182,10 +159,12 @@ private:
         if (ff.course.blank()) return blank_entry();
         if (is_duplicate()) return error("Course already defined !", "Error (005) !! Duplicate Course ");
         if (!ff.curr_hr.all_digits()) return hours_not_numeric(invalid_hours);
-        if (!status.known())
-            return error("Recognite status not defined !",
-                         "Error (006) !! Recognition status identification");
         return {};
+    }
+
+    Verdict check_known_status() const {
+        if (status.known()) return {};
+        return error("Recognite status not defined !", "Error (006) !! Recognition status identification");
     }
 
     Verdict check_codes() const {
@@ -199,27 +178,24 @@ private:
         }
         if (!occupation.known())
             return error("ANZSCO (ocupation type) not defined !", "Error (006) !! ANZSCO identifier ");
-        if (!ff.vet_flag.one_of("Y", "N")) return error("data must be Y/N only", "Error (003) !!  VET flag ");
         return {};
     }
 
     bool check() override {
         if (is_accredited(ff)) make_vet(ff);
         clear_category_unless_admitted(ff);
-        if (desk.refuses(check_entry())) return false;
+        if (refuses_without_refresh(desk, check_entry()) || desk.refuses(check_known_status())) return false;
         pair_nonvet_with_flag(ff);
+        if (desk.refuses(check_codes())) return false;
         flag_general_education();
-        return !desk.refuses(check_codes());
+        return !desk.refuses(check_vet_flag());
     }
-
-    void rebuild_key(Course& row) const override { row.trogcourse = systrog + row.course; }
 
     Deletion deletion(const Course& row) const override {
         return {"Confirmation for deleting the Course", "Course Id :", row.course.str(),
                 "Name : ", row.coursename.str()};
     }
 
-    const Text<10> systrog = data.collection().systrog;
     const CodeList vet_flags = family(data.classif8, "VET_FLAG");
     const Lookup status{desk, ff.recognite, family(data.classif2, "RECOGNITE")};
     const Lookup category{desk, ff.qual, family(data.classif3, "QUAL")};

@@ -141,5 +141,12 @@ TEST_F(UserTest, ADeletedLocalFundingCodeStaysMarkedAndComesBackOnSave) {
     EXPECT_THAT(column(on_disk(data.l_fund), &LocalFund::detail), ElementsAre("Old", "Council grant", "Old"));
 }
 
+TEST_F(UserTest, CancelInAnEmptyLocalFundingTableShowsNothingAsDeleted) {
+    user.open(l_fund, [&](OpenForm& form) {
+        form.click("Cancel");
+        EXPECT_EQ(form.value("status"), "");
+    });
+}
+
 }  // namespace
 }  // namespace quendra::catalogue
