@@ -68,7 +68,8 @@ Control ClassBoxes::delivery(const Live<bool>& open) {
     const Lookup funding_as_stored{
         desk, ff.st_fund, codes_of(data.st_fund).briefly(columns, data.st_fund.all().selection())};
     return Group{"Delivery", {
-        Line{Button{"TPL"}.tip("Training provider delivery location selection (Lclick by code, Rclick by name)")
+        Line{Button{"TPL"}
+                 .tip("Training provider delivery location selection (Lclick by code, Rclick by name)")
                  .on_click(picker(location, "Training organisation delivery location (TPL) selection"))
                  .on_right_click(
                      picker(location, "Training provider delivery location (TPL) selection", Order::name)),
@@ -115,7 +116,8 @@ Control ClassBoxes::date_line(DateParts& date, const DateLine& line) {
     };
     return Line{
         Label{line.label},
-        Box{date.dd}.named(line.dd).digits().on_leave(up_to(date.dd, "31", error("Invalid Day ", line.bad_day))),
+        Box{date.dd}.named(line.dd).digits()
+            .on_leave(up_to(date.dd, "31", error("Invalid Day ", line.bad_day))),
         Label{" /"},
         Box{date.mm}.named(line.mm).digits()
             .on_leave(up_to(date.mm, "12", error("Invalid Month", line.bad_month))),
@@ -130,7 +132,8 @@ Control ClassBoxes::local_funding() {
     const Lookup near{desk, ff.local_fund, codes_of(data.l_fund)};
     const Lookup from_the_top{desk, ff.local_fund, codes_of(data.l_fund).briefly({"local_fund", "detail"})};
     return Line{Button{"Local funding"}.tip(title).on_click(near.picker("Local Funding source selection")),
-                Box{ff.local_fund}.upper().on_leave((is_class() ? near : from_the_top).optional_checker(title)),
+                Box{ff.local_fund}.upper()
+                    .on_leave((is_class() ? near : from_the_top).optional_checker(title)),
                 Description{near.description()}};
 }
 
@@ -157,6 +160,11 @@ Action ClassBoxes::name_picker(TextRef box, const CodeList& codes, const char* t
 void ClassBoxes::show_dates(const Date& enrl_start, const Date& enrl_end) {
     start = DateParts::of(enrl_start);
     end = DateParts::of(enrl_end);
+}
+
+void ClassBoxes::suggest_dates(const Date& enrl_start, const Date& enrl_end) {
+    if (start.dd.blank()) start = DateParts::of(enrl_start);
+    if (end.dd.blank()) end = DateParts::of(enrl_end);
 }
 
 void ClassBoxes::take_dates() {

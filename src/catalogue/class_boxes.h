@@ -17,9 +17,11 @@ public:
     std::vector<Control> body(const Control& head, const Live<bool>& open);
 
     void show_dates(const Date& enrl_start, const Date& enrl_end);
+    /// The same for a date whose day is empty. One that has been typed stays, even while the other is
+    /// missing.
+    void suggest_dates(const Date& enrl_start, const Date& enrl_end);
     /// Joins the parts into the buffer.
     void take_dates();
-    bool lacks_a_day() const { return start.dd.blank() || end.dd.blank(); }
     /// Points out dates that do not go together. It only informs.
     void review_dates();
 

@@ -25,6 +25,7 @@ void lay070(Desk& desk, Database& data) {
         .buffers = {gg, values},
         .body = boxes.body(on_or_off, true),
         .buttons = {Button{"Save"}.primary().on_click(save), return_button(desk)},
+        .fills_screen = true,
         .close_box = false,
         .refresh = [&] { boxes.review_dates(); },
     });

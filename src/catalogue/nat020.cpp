@@ -72,7 +72,8 @@ private:
                          Box{gg.st_local}.upper().on_leave([this] { return check_area(); }),
                          Label{"(optional)"}, Description{area.description()}},
                     Line{Button{"Country"}
-                             .tip("Lclick by Country code or (char_type), Rclick by Name  (Country of  birth)")
+                             .tip("Lclick by Country code or (char_type), "
+                                  "Rclick by Name  (Country of  birth)")
                              .on_click(country.picker(country_title, Order::as_typed))
                              .on_right_click(country.picker(country_title, Order::name)),
                          Box{gg.country}.upper().on_leave(country.checker(country_title, Order::as_typed)),

@@ -56,7 +56,8 @@ private:
                          Box{ff.qual}.digits().on_leave([this] { check_category(); }),
                          Description{category.description()}},
                     Line{Button{"Field of education"}
-                             .tip("Lclick by  FOE, Rclick by Name  - Qualification field of education selection")
+                             .tip("Lclick by  FOE, Rclick by Name  - "
+                                  "Qualification field of education selection")
                              .on_click(field.picker(field_title))
                              .on_right_click(field.picker(field_title, Order::name)),
                          Box{ff.q_foe}.upper().on_leave([this] { check_field(); }),

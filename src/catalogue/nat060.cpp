@@ -53,7 +53,8 @@ private:
                              .on_right_click(field.picker(field_title, Order::name)),
                          Box{ff.m_foe}.upper().on_leave([this] { check_field(); }),
                          Description{field.description()}},
-                    Line{Button{"VET flag"}.tip("Valid VET flag  (Y/N)").enabled([this] { return !is_unit(); })
+                    Line{Button{"VET flag"}.tip("Valid VET flag  (Y/N)")
+                             .enabled([this] { return !is_unit(); })
                              .on_click(vet.picker(vet_title)),
                          Box{ff.vet_flag}.upper().locked([this] { return is_unit(); })
                              .on_leave([this] { check_vet(); }),

@@ -27,7 +27,8 @@ private:
                 Group{"Class", {
                     Line{Button{"Class id"}.tip("Selection by class id order").enabled(editing())
                              .on_click([this] { list_by_id(); }),
-                         Box{ff.class_}.upper().no_spaces().locked(editing()).on_leave([this] { check_id(); })},
+                         Box{ff.class_}.upper().no_spaces().locked(editing())
+                             .on_leave([this] { check_id(); })},
                     Line{Button{"Class name"}.tip("Selection by  class name order")
                              .on_click([this] { list_by_name(); }),
                          Box{ff.classname}.upper().on_leave([this] { return check_name(); })},
@@ -38,7 +39,8 @@ private:
                  Button{"View class enrolments"}.tip("Existing class enrolment listing")
                      .on_click([this] { list_enrolments(); }),
                  Button{[this] { return gg().tmplate_on ? "Template On" : "Template Off"; }}
-                     .tip("To edit the class template and setting ").on_click([this] { lay070(desk, data); })},
+                     .tip("To edit the class template and setting ")
+                     .on_click([this] { lay070(desk, data); })},
                 save_button()
                     .tip("Lclick  - Saves the Class record only , "
                          "Rclick - saves and Update Enrolment date to the Enrolment file")
@@ -54,8 +56,7 @@ private:
 
     void refresh() {
         boxes.review_dates();
-        if (newdata && gg().tmplate_on && boxes.lacks_a_day())
-            boxes.show_dates(gg().enrl_start, gg().enrl_end);
+        if (newdata && gg().tmplate_on) boxes.suggest_dates(gg().enrl_start, gg().enrl_end);
     }
 
     void list_by_id() { pick_own(view().near(key()), class_title, forced_if(ff.class_.blank())); }

@@ -42,25 +42,23 @@ private:
                     Line{Label{"Post code"},
                          Box{b.postcode}.digits().read_only(editing())
                              .on_leave([this] { return check_postcode(); }),
-                         Gap{},
                          list_button("Postcode", by_postcode, Scope::australia)
                              .tip("Postcode for selection (sort by Postcode)"),
                          list_button("Victoria Postcode", by_postcode, Scope::victoria)
                              .tip("Victoria Postcode for selection (sort by Postcode)")},
                     Line{Label{"Suburb"},
                          Box{b.detail}.upper().on_leave([this] { return check_suburb(); }),
-                         Gap{},
                          list_button("Suburb", by_suburb, Scope::australia)
                              .tip("Postcode for selection (sort by Suburb)"),
                          list_button("Victoria Suburb", by_suburb, Scope::victoria)
                              .tip("Victoria Postcode for selection (sort by Suburb)")},
                     Line{Label{"State"},
                          Box{state_name}.named("state_name").read_only().on_leave([this] { check_stored(); }),
-                         Gap{},
                          Button{"State_id"}.tip("State Id selection")
                              .on_click(state.chooser("State Id Selection", Pick::with_cancel))},
                     Line{Label{"Category"},
-                         Box{b.category}.upper().on_leave([this] { return hold_on(desk, check_category(b)); }),
+                         Box{b.category}.upper()
+                             .on_leave([this] { return hold_on(desk, check_category(b)); }),
                          Label{"BOX (for Post box), LVR or Blank (for none BOX/LVR)"}},
                 }},
                 Note{"Note : this screen will accept any Valid  Postcode entry"},

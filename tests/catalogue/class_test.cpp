@@ -171,6 +171,14 @@ TEST_F(ClassForm, AFirstClassTakesOnlyTheTemplatesDates) {
     });
 }
 
+TEST_F(ClassForm, ATemplateWithoutDatesDoesNotWipeOneThatIsTyped) {
+    data.layout70.write({.tmplate_on = true});
+    user.open(nat070, [&](OpenForm& form) {
+        for (const char* box : {"dd", "mm", "yy"}) form.enter(box, "10");
+        EXPECT_EQ(form.value("yy"), "2010");
+    });
+}
+
 /// A is the class shown; B and C are of its course, and D is not.
 struct ClassChanges : ClassForm {
     ClassChanges() {
