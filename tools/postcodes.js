@@ -29,8 +29,9 @@ function toRow({ postcode, locality, state, type }) {
 }
 
 const compare = (a, b) => (a > b) - (a < b);
-const rows = JSON.parse(fs.readFileSync(process.argv[2], "utf8")).map(toRow).concat(FILLERS);
+const rows = JSON.parse(fs.readFileSync(process.argv[2], "utf8")).map(toRow);
 rows.sort((a, b) => compare(a.postcode, b.postcode) || a.rank - b.rank || compare(a.suburb, b.suburb));
+rows.push(...FILLERS); // Last, because the postcode form opens on the first stored row.
 
 const lines = new Set(rows.map((row) => [row.postcode, row.suburb, row.state, row.category].join()));
 process.stdout.write(["postcode,detail,state_id,category", ...lines, ""].join("\n"));
