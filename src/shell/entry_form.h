@@ -103,8 +103,8 @@ protected:
     void save(const Action& write) {
         rebuild_key(ff);
         if (!check()) return;
-        write();
-        newdata = false;
+        // An action of its own, so that a row that did not reach the disk is still new.
+        if (desk.attempt(write)) newdata = false;
     }
 
     /// What a button that lists the form's own rows does.

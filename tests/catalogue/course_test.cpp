@@ -1,5 +1,7 @@
 // The course form, and through it the frame of every entry form.
 #include "catalogue/forms.h"
+#include "deliver/deliver.h"
+#include "support/faulty_disk.h"
 #include "support/scripted_user.h"
 
 namespace quendra::catalogue {
@@ -145,6 +147,22 @@ TEST_F(UserTest, CancelInAnEmptyLocalFundingTableShowsNothingAsDeleted) {
     user.open(l_fund, [&](OpenForm& form) {
         form.click("Cancel");
         EXPECT_EQ(form.value("status"), "");
+    });
+}
+
+TEST(FullDisk, LeavesARowThatCouldNotBeSavedInNewMode) {
+    const ScratchFolder folder;
+    deliver(folder.path(), {});
+    FaultyDisk disk;
+    Database data{folder.path(), disk};
+    ScriptedUser user{data};
+    user.open(l_fund, [&](OpenForm& form) {
+        form.enter("local_fund", "aaa");
+        form.enter("detail", "Council grant");
+        disk.arrange(Fault::fills_up, 0);
+        form.click("Save");
+        EXPECT_NE(user.take_failure(), "");
+        EXPECT_EQ(form.value("status"), "NEW");
     });
 }
 
