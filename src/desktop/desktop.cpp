@@ -49,7 +49,13 @@ public:
     }
 
 private:
-    void keyPressEvent(QKeyEvent* /*event*/) override { accept(); }
+    /// Not the key that opened it and is still held, nor the Alt that begins a switch of windows.
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool modifier =
+            key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+        if (!modifier && !event->isAutoRepeat()) accept();
+    }
     void mouseReleaseEvent(QMouseEvent* /*event*/) override { accept(); }
 };
 
