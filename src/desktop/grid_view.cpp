@@ -74,7 +74,8 @@ void GridView::fit_columns() {
 QSize GridView::sizeHint() const {
     const int rows = std::clamp(model_->rowCount({}), 3, 18);
     const int bar = verticalScrollBar()->sizeHint().width();
-    return {content_width_ + bar + 2 * frameWidth(), (rows + 1) * row_height + bar + 2 * frameWidth() + 2};
+    const int around = bar + 2 * frameWidth() + 2;  // With room for the rounding of a fractional scale.
+    return {content_width_ + around, (rows + 1) * row_height + around};
 }
 
 void GridView::show_current() {
