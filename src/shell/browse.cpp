@@ -11,8 +11,7 @@ constexpr const char* pick_one =
     "screen";
 constexpr const char* pick_several =
     "Please mark on the left hand side of the first field of the selected clients,  and click the Tick "
-    "button  "
-    "to select them";
+    "button  to select them";
 
 enum Trait : unsigned { has_cancel = 1, has_close_box = 2 };
 

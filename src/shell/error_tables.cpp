@@ -34,6 +34,7 @@ constexpr auto files = std::to_array<CheckedFile>({
 
 Options ErrorTables::options(int& chosen) const {
     std::vector<std::string> captions;
+    captions.reserve(files.size());
     for (const CheckedFile& file : files) {
         captions.push_back(std::string{file.caption} +
                            (file.caption.ends_with(' ') ? wording_.file_word : ""));

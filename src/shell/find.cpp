@@ -7,13 +7,25 @@
 namespace quendra {
 namespace {
 
+/// The rows that are searched, in both orders.
+struct Scope {
+    Selection by_id;
+    Selection by_name;
+    std::string prefix = {};  ///< What stands before the identifier in the key.
+};
+
+/// The rows of one organisation or collection.
+template <RowType Row, class Key>
+Scope own(std::string_view prefix, Key Row::*key, const Tag<Row>& by_key, const Tag<Row>& by_name) {
+    return {by_key.starting_with(prefix).selection(), by_name.within(key, prefix).selection(),
+            std::string{prefix}};
+}
+
 /// One table as the dialog searches it.
 struct Search {
     std::string sel_title;
     std::string prompt;
-    std::string prefix;  ///< What stands before the identifier in the key.
-    Selection by_id;
-    Selection by_name;
+    Scope rows;
     std::string_view id;  ///< The identifier's column.
     /// The name's column or, for a client, its two columns.
     std::vector<std::string_view> name;
@@ -24,9 +36,9 @@ public:
     FindDialog(Desk& desk, Search search, const char* shown)
         : desk_(desk),
           search_(std::move(search)),
-          id_(search_.by_id.layout().at(search_.id)),
-          name_(search_.by_id.layout().only(search_.name)),
-          listed_(search_.by_id),
+          id_(search_.rows.by_id.layout().at(search_.id)),
+          name_(search_.rows.by_id.layout().only(search_.name)),
+          listed_(search_.rows.by_id),
           sel_label2_(id_.in(shown)) {
         for (const Column& part : name_) sel_label4_ = sel_label4_.str().append(trim(part.in(shown)));
     }
@@ -51,14 +63,14 @@ public:
 
 private:
     void find_by_id() {
-        const std::string key = search_.prefix + padded(sel_label2_, id_.width);
-        listed_ = search_.by_id;
+        const std::string key = search_.rows.prefix + padded(sel_label2_, id_.width);
+        listed_ = search_.rows.by_id;
         finish(listed_.find(key), key);
     }
 
     void find_by_name() {
         const std::string name = name_key(sel_label4_);
-        listed_ = search_.by_name;
+        listed_ = search_.rows.by_name;
         const char* hit = name.empty() ? nullptr : listed_.find(name);
         for (std::size_t split = 1; name_.size() > 1 && hit == nullptr && split < name.size(); ++split) {
             hit = listed_.find(std::string{name}.insert(split, " "));
@@ -68,7 +80,7 @@ private:
 
     void find_part_of_name() {
         if (!sel_label4_.blank()) {
-            listed_ = search_.by_name;
+            listed_ = search_.rows.by_name;
             listed_.keep_if([this, part = name_key(sel_label4_)](const char* row) {
                 std::string name;
                 for (const Column& column : name_) name += column.in(row);
@@ -103,86 +115,50 @@ const Row* find1(Desk& desk, Search search, const Row& shown) {
 
 constexpr const char* course_prompt = "Enter Course_id or Coursename to search";
 constexpr const char* module_prompt = "Enter Module_id or Modulename to search";
+constexpr const char* class_prompt = "Enter Class_id  or Classname, then press the associated button";
+constexpr const char* client_prompt =
+    "Enter Client_id  or Surname + Firstname, then press the associated button";
 
 }  // namespace
 
 const Course* find_course(Desk& desk, const Database& data, const Course& shown) {
-    const std::string systrog{data.collection().systrog.view()};
     const Courses& table = data.nat00030;
-    return find1(desk,
-                 {"Find an existing course",
-                  course_prompt,
-                  systrog,
-                  table.by_trogcourse.starting_with(systrog).selection(),
-                  table.by_coursename.within(&Course::trogcourse, systrog).selection(),
-                  "course",
-                  {"coursename"}},
-                 shown);
+    const Scope rows =
+        own(data.collection().systrog, &Course::trogcourse, table.by_trogcourse, table.by_coursename);
+    return find1(desk, {"Find an existing course", course_prompt, rows, "course", {"coursename"}}, shown);
 }
 
 const Course* find_accredited_course(Desk& desk, const Database& data, const Course& shown) {
-    return find1(desk,
-                 {"Find an accrediated course",
-                  course_prompt,
-                  "",
-                  data.acc00030.by_course.selection(),
-                  data.acc00030.by_coursename.selection(),
-                  "course",
-                  {"coursename"}},
-                 shown);
+    const AccreditedCourses& table = data.acc00030;
+    const Scope rows{table.by_course.selection(), table.by_coursename.selection()};
+    return find1(desk, {"Find an accrediated course", course_prompt, rows, "course", {"coursename"}}, shown);
 }
 
 const Module* find_module(Desk& desk, const Database& data, const Module& shown) {
-    const std::string systrog{data.collection().systrog.view()};
     const Modules& table = data.nat00060;
-    return find1(desk,
-                 {"Find an existing module",
-                  module_prompt,
-                  systrog,
-                  table.by_trogmodule.starting_with(systrog).selection(),
-                  table.by_modulename.within(&Module::trogmodule, systrog).selection(),
-                  "module",
-                  {"modulename"}},
-                 shown);
+    const Scope rows =
+        own(data.collection().systrog, &Module::trogmodule, table.by_trogmodule, table.by_modulename);
+    return find1(desk, {"Find an existing module", module_prompt, rows, "module", {"modulename"}}, shown);
 }
 
 const Module* find_accredited_module(Desk& desk, const Database& data, const Module& shown) {
-    return find1(desk,
-                 {"Find an accrediated module",
-                  module_prompt,
-                  "",
-                  data.acc00060.by_module.selection(),
-                  data.acc00060.by_modulename.selection(),
-                  "module",
-                  {"modulename"}},
-                 shown);
+    const AccreditedModules& table = data.acc00060;
+    const Scope rows{table.by_module.selection(), table.by_modulename.selection()};
+    return find1(desk, {"Find an accrediated module", module_prompt, rows, "module", {"modulename"}}, shown);
 }
 
 const Class* find_class(Desk& desk, const Database& data, const Class& shown) {
-    const std::string sysclass = data.collection().sysclass();
     const Classes& table = data.nat00070;
-    return find1(desk,
-                 {"Find a particular class",
-                  "Enter Class_id  or Classname, then press the associated button",
-                  sysclass,
-                  table.by_class_key.starting_with(sysclass).selection(),
-                  table.by_classname.within(&Class::class_key, sysclass).selection(),
-                  "class",
-                  {"classname"}},
-                 shown);
+    const Scope rows =
+        own(data.collection().sysclass(), &Class::class_key, table.by_class_key, table.by_classname);
+    return find1(desk, {"Find a particular class", class_prompt, rows, "class", {"classname"}}, shown);
 }
 
 const Client* find_client(Desk& desk, const Database& data, const Client& shown) {
-    const std::string systrog{data.collection().systrog.view()};
     const Clients& table = data.nat00080;
-    return find1(desk,
-                 {"Find a particular client",
-                  "Enter Client_id  or Surname + Firstname, then press the associated button",
-                  systrog,
-                  table.by_trogclient.starting_with(systrog).selection(),
-                  table.by_name.within(&Client::trogclient, systrog).selection(),
-                  "client",
-                  {"surname", "firstname"}},
+    const Scope rows =
+        own(data.collection().systrog, &Client::trogclient, table.by_trogclient, table.by_name);
+    return find1(desk, {"Find a particular client", client_prompt, rows, "client", {"surname", "firstname"}},
                  shown);
 }
 
