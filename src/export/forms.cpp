@@ -31,10 +31,14 @@ void validate_and_write(Desk& desk, Database& data) {
     }
     desk.progress("Please wait, Starting ..Export processing.. ");
     const Ending ending = exportr6(data);
-    if (ending.failed()) return desk.wait_for_key(ending.message);
-    desk.tell({ending.message, ending.title, Icon::information});
+    if (ending.failed()) {
+        desk.wait_for_key(ending.message);
+    } else {
+        desk.tell({ending.message, ending.title, Icon::information});
+    }
+    // Only now are they committed, and the extract is as large as the collection.
     data.close_work_tables();
-    view_exp(desk, data);
+    if (!ending.failed()) view_exp(desk, data);
 }
 
 }  // namespace
