@@ -72,17 +72,9 @@ inline bool undefined_language(const CheckedClient& c) {
     return !c.known.language.contains(c.language);
 }
 
-inline constexpr auto undefined_country = [](const auto& row) {
-    return !row.known.country.contains(row.country);
-};
-
 inline bool suburb_not_in_postcode(const CheckedClient& c) {
     return !c.home || c.suburbr.blank();
 }
-
-inline constexpr auto undefined_postcode = [](const auto& row) {
-    return row.known.postcodes.find(row.postcode) == nullptr;
-};
 
 inline bool disabilities_missing(const CheckedClient& c) {
     return c.disab_flag == "Y" && !c.known.disabilities.contains(c.client);

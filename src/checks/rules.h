@@ -105,7 +105,15 @@ void check(Rows<Row> rows, const Rules<Subject>& rules, const Context& known, Ta
     report(errors, findings_in(std::move(rows), rules, known));
 }
 
+// Conditions that files of several kinds share.
+
 inline constexpr auto duplicate = [](const auto& row) { return row.repeated; };
+inline constexpr auto undefined_country = [](const auto& row) {
+    return !row.known.country.contains(row.country);
+};
+inline constexpr auto undefined_postcode = [](const auto& row) {
+    return row.known.postcodes.find(row.postcode) == nullptr;
+};
 
 constexpr bool is_yes_or_no(const Text<1>& flag) {
     return flag.one_of("Y", "N");

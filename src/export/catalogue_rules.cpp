@@ -1,7 +1,6 @@
 // The export's rules for the organisation and what it offers: locations, courses, modules and classes.
 #include "checks/activity.h"
 #include "checks/catalogue.h"
-#include "checks/clients.h"
 #include "export/rules.h"
 
 namespace quendra::exporting {
