@@ -11,13 +11,14 @@ inline constexpr char not_one_organisation[] = "Error ! There should be one TROG
 struct Output {
     explicit Output(Database& data) : disk(data.disk()), settings(Settings::of(data)), extract{data} {}
 
-    /// Erases a file of the export folder, whatever its letter case, so that no earlier run's can pass for
-    /// this one's. Throws a FileError when there is no such folder.
-    void erase(std::string_view file) const {
+    /// Throws a FileError when there is no such folder.
+    const Path& folder() const {
         if (!settings.folder) throw FileError(to_utf8(settings.folder_name), "there is no such folder");
-        disk.remove(entry_in(*settings.folder, file));
+        return *settings.folder;
     }
-    Path path_of(std::string_view file) const { return settings.folder.value() / to_utf8(file); }
+    Path path_of(std::string_view file) const { return folder() / to_utf8(file); }
+    /// Whatever the file's letter case, so that no earlier run's can pass for this one's.
+    void erase(std::string_view file) const { disk.remove(entry_in(folder(), file)); }
 
     /// The extract's rows whose key begins with the organisation.
     template <RowType Row, std::size_t Width>
@@ -27,7 +28,8 @@ struct Output {
 
     /// The `systemname` of the previous release: the version, and the number of organisations.
     std::string counted_stamp() const {
-        return settings.version + " - " + right_aligned(extract.tmp00010.all().count(), 4);
+        const auto organisations = static_cast<std::int64_t>(extract.tmp00010.all().count());
+        return settings.version + " - " + right_aligned(organisations, 4);
     }
 
     Disk& disk;

@@ -43,6 +43,7 @@ template <class Element>
 std::vector<Element> room_for(std::size_t count) {
     std::vector<Element> elements;
     elements.reserve(count);
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may well be pointers.
     prefer_huge_pages(elements.data(), count * sizeof(Element));
     return elements;
 }
