@@ -107,9 +107,11 @@ private:
     bool check() override { return !desk.refuses(check_entry(b)); }
 
     void store() override {
-        desk.notice(newdata ? "New Post code and Suburb is being added "
-                            : "Existing Post code and Suburb is being updated ");
-        if (newdata) move_to(&make_room());
+        // In edit mode there is no current row when the Save that added it could not be committed.
+        const bool is_new = newdata || current() == nullptr;
+        desk.notice(is_new ? "New Post code and Suburb is being added "
+                           : "Existing Post code and Suburb is being updated ");
+        if (is_new) move_to(&make_room());
         table.update(*current(), b);
     }
 

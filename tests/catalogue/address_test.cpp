@@ -1,5 +1,7 @@
 // The forms that keep addresses: the organisation, its delivery locations and the postcodes.
 #include "catalogue/forms.h"
+#include "deliver/deliver.h"
+#include "support/faulty_disk.h"
 #include "support/scripted_user.h"
 
 namespace quendra::catalogue {
@@ -236,6 +238,27 @@ TEST_F(PostcodeForm, ANewSuburbIsAppendedOrTakesADeletedRowAndReturnPacks) {
     });
     EXPECT_THAT(suburbs(), ElementsAre("CREMORNE", "RICHMOND", "RICHMOND", "Abbotsford", "MELBOURNE",
                                        "UNKNOWN", "OVERSEAS"));
+}
+
+TEST(PostcodeFormOnAFaultyDisk, ASaveThatFailedCanBeRepeated) {
+    const ScratchFolder scratch;
+    deliver(scratch.path() / "quendra6", {"1234", "Test College"});
+    FaultyDisk disk;
+    Database data{scratch.path() / "quendra6", disk};
+    ScriptedUser user{data};
+    const std::size_t delivered = data.postcode.size();
+    user.open(postcode, [&](OpenForm& form) {
+        form.click("New");
+        user.will_pick("3121");
+        form.enter("postcode", "3121");
+        form.enter("detail", "new suburb");
+        disk.arrange(Fault::fails, 0);
+        form.click("Save");
+        EXPECT_NE(user.take_failure(), "");
+        form.click("Save");
+    });
+    ASSERT_EQ(data.postcode.size(), delivered + 1);
+    EXPECT_EQ(data.postcode.at(delivered).detail, "NEW SUBURB");
 }
 
 }  // namespace
