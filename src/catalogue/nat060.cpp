@@ -106,12 +106,13 @@ private:
         return focus;
     }
 
-    Verdict verdict() const {
+    Verdict check_unit_is_vet() const {
+        if (!is_unit() || ff.vet_flag == "Y") return {};
+        return error("for Unit of Competency, VET_flag must be Y !", "Error (014) !! M_U_Flag vs VET_Flag ");
+    }
+
+    Verdict check_entry() const {
         constexpr const char* invalid_hours = "Error (004) !! Invalid Nominal hours (Supervised)";
-        if (is_unit() && ff.vet_flag != "Y") {
-            return error("for Unit of Competency, VET_flag must be Y !",
-                         "Error (014) !! M_U_Flag vs VET_Flag ");
-        }
         if (any_blank(ff.module, ff.modulename, ff.m_u_flag, ff.vet_flag, ff.curr_hr, ff.unsup_hr) ||
             (ff.m_foe.blank() && !is_unit())) {
             return blank_entry();
@@ -120,7 +121,7 @@ private:
         if (!ff.m_u_flag.one_of("M", "C")) {
             return error("M_U_flag must be M/C only", "Error (003) !!  Module /Unit of Competency flag ");
         }
-        if (const Verdict refusal = check_vet_flag()) return refusal;
+        if (Verdict refusal = check_vet_flag()) return refusal;
         if (!ff.curr_hr.all_digits()) return hours_not_numeric(invalid_hours);
         if (ff.curr_hr == "0000") return error("Module Nominal hours must not be zero", invalid_hours);
         if (!field_is_waived() && !field.known()) {
@@ -134,7 +135,7 @@ private:
         ff.m_u_flag = upper(ff.m_u_flag);
         ff.vet_flag = upper(ff.vet_flag);
         ff.acfe = "E";
-        return !desk.refuses(verdict());
+        return !refuses_without_refresh(desk, check_unit_is_vet()) && !desk.refuses(check_entry());
     }
 
     Module new_row() override { return {.unsup_hr = "0000"}; }
