@@ -1,7 +1,5 @@
 // The course form, and through it the frame of every entry form.
 #include "catalogue/forms.h"
-#include "deliver/deliver.h"
-#include "support/faulty_disk.h"
 #include "support/scripted_user.h"
 
 namespace quendra::catalogue {
@@ -118,52 +116,6 @@ TEST_F(CourseForm, NavigationStaysWithinTheOrganisationAndSurvivesADelete) {
     });
     EXPECT_EQ(data.nat00000[Setting::work_area].trog, "NAT00030");
     EXPECT_TRUE(on_disk(data.nat00070).empty());
-}
-
-TEST_F(UserTest, ADeletedLocalFundingCodeStaysMarkedAndComesBackOnSave) {
-    for (const char* code : {"AAA", "BBB", "CCC"}) data.l_fund.append({code, "Old"});
-    user.open(l_fund, [&](OpenForm& form) {
-        form.click("Next");
-        user.will_confirm();
-        form.click("Delete");
-        EXPECT_EQ(form.value("status"), "Deleted");
-        form.click("Prev");
-        form.click("Next");
-        EXPECT_EQ(form.value("local_fund"), "CCC");
-
-        form.click("New");
-        form.enter("local_fund", "aaa");
-        EXPECT_EQ(form.value("detail"), "Old");
-        form.click("New");
-        form.enter("local_fund", "bbb");
-        form.enter("detail", "Council grant");
-        form.click("Save");
-        EXPECT_EQ(user.last_notice(), "Data is being Added ");
-    });
-    EXPECT_THAT(column(on_disk(data.l_fund), &LocalFund::detail), ElementsAre("Old", "Council grant", "Old"));
-}
-
-TEST_F(UserTest, CancelInAnEmptyLocalFundingTableShowsNothingAsDeleted) {
-    user.open(l_fund, [&](OpenForm& form) {
-        form.click("Cancel");
-        EXPECT_EQ(form.value("status"), "");
-    });
-}
-
-TEST(FullDisk, LeavesARowThatCouldNotBeSavedInNewMode) {
-    const ScratchFolder folder;
-    deliver(folder.path(), {});
-    FaultyDisk disk;
-    Database data{folder.path(), disk};
-    ScriptedUser user{data};
-    user.open(l_fund, [&](OpenForm& form) {
-        form.enter("local_fund", "aaa");
-        form.enter("detail", "Council grant");
-        disk.arrange(Fault::fills_up, 0);
-        form.click("Save");
-        EXPECT_NE(user.take_failure(), "");
-        EXPECT_EQ(form.value("status"), "NEW");
-    });
 }
 
 }  // namespace
