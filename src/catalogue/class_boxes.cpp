@@ -179,7 +179,7 @@ Activity ClassBoxes::activity() const {
 }
 
 void ClassBoxes::review_dates() {
-    if (const Verdict remark = activity().review(is_class())) desk.tell(*remark);
+    if (Verdict remark = activity().review(is_class())) desk.tell(*remark);
 }
 
 void ClassBoxes::skip_review() {
@@ -224,7 +224,7 @@ Focus ClassBoxes::check_year(DateParts& date, const char* title) {
 }
 
 Verdict ClassBoxes::check_typed_start() const {
-    if (const Verdict refusal = activity().check_start(false)) return refusal;
+    if (Verdict refusal = activity().check_start(false)) return refusal;
     if (activity().starts_early()) return warning("Invalid Enrolment start date !o", early_start);
     return {};
 }

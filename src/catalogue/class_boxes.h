@@ -17,8 +17,7 @@ public:
     std::vector<Control> body(const Control& head, const Live<bool>& open);
 
     void show_dates(const Date& enrl_start, const Date& enrl_end);
-    /// The same for a date whose day is empty. One that has been typed stays, even while the other is
-    /// missing.
+    /// Shows each only where the day is still empty, so that a date that has been typed stays.
     void suggest_dates(const Date& enrl_start, const Date& enrl_end);
     /// Joins the parts into the buffer.
     void take_dates();

@@ -99,14 +99,14 @@ Verdict Activity::check_end() const {
 
 Verdict Activity::check_period() const {
     if (start.blank() || end.blank()) return {};
-    if (const Verdict too_long = check_length(*this)) return too_long;
+    if (Verdict too_long = check_length(*this)) return too_long;
     if (end.yyyymmdd() >= start.yyyymmdd()) return {};
     return error("Activity start date > Activity end date!!", "Error (002) !! Enrolment activity date");
 }
 
 Verdict Activity::review(bool years_expected) const {
     if (!years_expected && (start.yy.blank() || end.yy.blank())) return {};
-    if (const Verdict too_long = check_length(*this)) return too_long;
+    if (Verdict too_long = check_length(*this)) return too_long;
     const Text<8> first = start.yyyymmdd(), last = end.yyyymmdd();
     if (first.contains(" ") || last.contains(" ") || first <= last) return {};
     return error("Start date after the End date !!", "Error !! Enrolment activity date");

@@ -51,14 +51,14 @@ private:
             newdata);
     }
 
-    Verdict verdict() const {
+    Verdict check_entry() const {
         if (any_blank(ff.local_fund, ff.detail)) return blank_entry();
         if (is_duplicate())
             return error("L_FUND already defined !", "Error (005) !! Duplicate Local Funding code");
         return {};
     }
 
-    bool check() override { return !desk.refuses(verdict()); }
+    bool check() override { return !desk.refuses(check_entry()); }
 
     Deletion deletion(const LocalFund& row) const override {
         return {"Confirmation for deleting the Local funding", "Local funding code:", row.local_fund.str(),

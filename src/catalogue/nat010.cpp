@@ -91,10 +91,12 @@ private:
         ff.state_id = place->state_id;
     }
 
+    const Postcode* chosen_place() const { return find_place(by_postcode, ff.postcode, ff.address_3); }
+
     /// Many suburbs share their name with one in another state; the postcode tells them apart.
     void check_suburb() {
+        if (const Postcode* place = chosen_place()) return take(place);
         const std::string suburb = name_key(ff.address_3);
-        if (const Postcode* place = find_place(by_postcode, ff.postcode, ff.address_3)) return take(place);
         if (const Postcode* first = by_suburb.find(suburb)) return take(first);
         take(browsey(desk, by_suburb.near(suburb), place_title));
     }
@@ -103,7 +105,7 @@ private:
         const View<Postcode> suburbs = by_postcode.equal_to(ff.postcode);
         if (suburbs.empty()) return take(browsey(desk, by_postcode.near(ff.postcode), place_title));
         if (suburbs.count() == 1) return take(suburbs.first());
-        if (const Postcode* place = find_place(by_postcode, ff.postcode, ff.address_3)) return take(place);
+        if (const Postcode* place = chosen_place()) return take(place);
         take(browseyn(desk, suburbs.list(), "Australian Postcode selection : " + ff.postcode));
     }
 

@@ -225,6 +225,7 @@ private:
     }
 
     Location new_row() override { return {.state_id = victoria}; }
+    /// Only New sends the focus to the area's button.
     void open() override { view().empty() ? EntryForm::start_new() : load(view().first()); }
     void start_new() override {
         EntryForm::start_new();
