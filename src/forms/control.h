@@ -56,6 +56,7 @@ struct Button {
     bool primary = false;
     Action on_click;
     Action on_right_click;
+    Action on_press;
 };
 
 struct Grid {

@@ -117,6 +117,8 @@ struct Button : Builder<Button, parts::Button> {
     Button& on_click(Action action) { return with(&parts::Button::on_click, std::move(action)); }
     /// Also Shift+Enter and the Menu key.
     Button& on_right_click(Action action) { return with(&parts::Button::on_right_click, std::move(action)); }
+    /// Runs when it is clicked, before the check of the box being left. It must not ask anything.
+    Button& on_press(Action action) { return with(&parts::Button::on_press, std::move(action)); }
     /// The form's main action: it stands out, and Tab reaches it before the other buttons at the foot.
     Button& primary() { return with(&parts::Button::primary, true); }
 };

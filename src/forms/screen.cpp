@@ -178,6 +178,7 @@ void Screen::click(const Element& button, Click click) {
     const Action& action = action_of(button, click);
     if (!action || !button.can_take_focus()) return;
 
+    if (const Action& on_press = button.as<parts::Button>()->on_press) on_press();
     const std::string caption = button.text;
     if (bears_cancel(button) || caption == "Cancel") focus_ = &button;
     if (go_to(button) && button.text == caption) run(action);
