@@ -8,11 +8,16 @@
 
 namespace quendra {
 
-/// Writes tmpfile.xls in the working folder and hands it to EXCEL.BAT, without waiting for that.
-inline void open_as_spreadsheet(const Store& store, const Listing& rows) {
+/// Writes tmpfile.xls in the working folder and hands it to EXCEL.BAT, spelt as `argument`, without waiting.
+inline void open_as_spreadsheet(const Store& store, const Listing& rows,
+                                const std::string& argument = "tmpfile.XLS") {
     write_xls(store.disk(), entry_in(store.folder(), "tmpfile.xls"), rows);
-    start_program({std::filesystem::absolute(entry_in(store.folder(), "EXCEL.BAT")), "tmpfile.XLS"},
-                  store.folder());
+    try {
+        start_program({std::filesystem::absolute(entry_in(store.folder(), "EXCEL.BAT")), argument},
+                      store.folder());
+    } catch (const FileError&) {
+        // The batch file is the user's own, who may have removed it to open the list by hand.
+    }
 }
 
 }  // namespace quendra
