@@ -18,6 +18,11 @@ auto name_in(Text<Width> Row::*field) {
 /// The key of the `name` tags.
 inline constexpr auto full_name = [](const auto& row) { return name_key(row.surname, row.firstname); };
 
+/// The key of the tags from which the next client number is taken.
+inline constexpr auto numbered_client = [](const auto& row) {
+    return number_key(row.trogclient, client_number(row.trogclient));
+};
+
 struct Organisations : Table<Organisation> {
     using Table::Table;
     Tag<Organisation> by_trog{*this, &Organisation::trog, Keys::unique};
@@ -53,6 +58,7 @@ struct Clients : Table<Client> {
     Tag<Client> by_trogclient{*this, &Client::trogclient, Keys::unique};
     Tag<Client> by_name{*this, full_name};
     Tag<Client> by_surname{*this, [](const Client& row) { return row.surname.trimmed(); }};
+    Tag<Client> by_client_number{*this, numbered_client};
 };
 
 /// Comments, disabilities or prior education.
@@ -69,6 +75,7 @@ struct Enrolments : Table<Enrolment> {
     Tag<Enrolment> by_name{*this, full_name};
     /// Commencement dates follow a client identifier across organisations.
     Tag<Enrolment> by_client{*this, &Enrolment::client};
+    Tag<Enrolment> by_client_number{*this, numbered_client};
 };
 
 struct Completions : Table<Completion> {
@@ -76,6 +83,7 @@ struct Completions : Table<Completion> {
     Tag<Completion> by_trogcourse{*this, &Completion::trogcourse};
     Tag<Completion> by_trogclient{*this, &Completion::trogclient};
     Tag<Completion> by_name{*this, full_name};
+    Tag<Completion> by_client_number{*this, numbered_client};
 };
 
 template <RowType Row>
