@@ -4,6 +4,7 @@
 #include "app/classifications.h"
 #include "catalogue/forms.h"
 #include "export/forms.h"
+#include "clients/forms.h"
 #include "shell/backup.h"
 #include "shell/rebuild.h"
 #include "shell/sys_ctl.h"
@@ -68,6 +69,7 @@ std::vector<MenuItem> menu1st(Desk& desk, Database& data) {
             {"C&ourse", open(catalogue::nat030, has_location)},
             {"&Module", open(catalogue::nat060, has_location)},
             {"C&lass", open(catalogue::nat070, has_location)},
+            {"&Client", open(clients::nat080, has_location)},
         }},
         {"&Utilities", {
             {"Rebuil&d indexes", open(rebuild_indexes)},
