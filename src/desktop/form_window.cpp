@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "desktop/grid_view.h"
 #include "desktop/qt_text.h"
 #include "desktop/widgets.h"
 
@@ -136,7 +137,9 @@ bool FormWindow::take_key(const Element& element, const QKeyEvent& event) {
     const bool button = element.as<parts::Button>();
     const auto* grid = element.as<parts::Grid>();
     const Click click = shift ? Click::right : Click::left;
-    const auto step = [this](Step direction) {
+    const auto step = [&](Step direction) {
+        if (grid && static_cast<GridView*>(arranger_.widgets().at(&element))->step_to_next_choice(direction))
+            return;
         focus_shown_ = nullptr;  // A box that keeps the focus offers its text for typing over.
         screen_.step(direction);
     };

@@ -8,6 +8,37 @@
 #include "desktop/box_validator.h"
 
 namespace quendra::desktop {
+namespace {
+
+/// A cell's drop-down list. It lasts only as long as its list is open.
+class cmbGridCombo : public QComboBox {
+public:
+    cmbGridCombo(const std::vector<std::string>& entries, CellEditors& editors, QWidget* parent)
+        : QComboBox(parent), editors_(editors) {
+        setFrame(false);
+        setMaxVisibleItems(16);
+        for (const std::string& entry : entries) addItem(to_qt(entry));
+        connect(this, &QComboBox::activated, this, [this] {
+            emit editors_.commitData(this);
+            finish();
+        });
+        QTimer::singleShot(0, this, &QComboBox::showPopup);
+    }
+
+private:
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        QTimer::singleShot(0, this, [this] { finish(); });  // A choice is reported after the list has closed.
+    }
+    void finish() {
+        if (!std::exchange(finished_, true)) emit editors_.closeEditor(this);
+    }
+
+    CellEditors& editors_;
+    bool finished_ = false;
+};
+
+}  // namespace
 
 GridModel::GridModel(Screen& screen, const Element& element, QObject* parent)
     : QAbstractTableModel(parent), screen_(screen), element_(element), grid_(*element.as<parts::Grid>()) {}
@@ -64,15 +95,15 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int /*r
     return true;
 }
 
-const std::vector<std::string>* CellEditors::choices_at(const QModelIndex& index) const {
-    const Column* column = model_.column_at(index.column());
-    const auto& choices = model_.grid().choices;
+const std::vector<std::string>* GridModel::choices_at(const QModelIndex& index) const {
+    const Column* column = column_at(index.column());
+    const auto& choices = grid_.choices;
     return column && choices.contains(column->name) ? &choices.at(column->name) : nullptr;
 }
 
 QWidget* CellEditors::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                    const QModelIndex& index) const {
-    const auto* choices = choices_at(index);
+    const auto* choices = model_.choices_at(index);
     if (choices == nullptr) {
         const std::size_t width = model_.column_at(index.column())->width;
         auto* box = new QLineEdit{parent};
@@ -80,22 +111,13 @@ QWidget* CellEditors::createEditor(QWidget* parent, const QStyleOptionViewItem& 
         box->setValidator(new BoxValidator{{.length = width}, box});
         return box;
     }
-    auto* cmbGridCombo = new QComboBox{parent};
-    cmbGridCombo->setFrame(false);
-    for (const std::string& entry : *choices) cmbGridCombo->addItem(to_qt(entry));
-    auto* self = const_cast<CellEditors*>(this);  // Qt's signals are not const.
-    connect(cmbGridCombo, &QComboBox::activated, self, [self, cmbGridCombo] {
-        emit self->commitData(cmbGridCombo);
-        emit self->closeEditor(cmbGridCombo);
-    });
-    QTimer::singleShot(0, cmbGridCombo, &QComboBox::showPopup);
-    return cmbGridCombo;
+    return new cmbGridCombo{*choices, const_cast<CellEditors&>(*this), parent};  // Signals are not const.
 }
 
 void CellEditors::paint(QPainter* painter, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
-    if (choices_at(index) == nullptr) return;
+    if (model_.choices_at(index) == nullptr) return;
     QStyleOption arrow = option;
     arrow.rect = {option.rect.right() - 15, option.rect.center().y() - 5, 12, 12};
     QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter);

@@ -14,7 +14,8 @@ public:
 
     /// Null for the column of marks.
     const Column* column_at(int section) const;
-    const parts::Grid& grid() const { return grid_; }
+    /// Null for a cell that is no drop-down list.
+    const std::vector<std::string>* choices_at(const QModelIndex& index) const;
     void reload();
 
     int rowCount(const QModelIndex& parent) const override;
@@ -41,8 +42,6 @@ public:
                const QModelIndex& index) const override;
 
 private:
-    const std::vector<std::string>* choices_at(const QModelIndex& index) const;
-
     const GridModel& model_;
 };
 

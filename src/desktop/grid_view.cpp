@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "desktop/grid_model.h"
+#include "desktop/qt_text.h"
 
 namespace quendra::desktop {
 namespace {
@@ -75,7 +76,7 @@ QSize GridView::sizeHint() const {
     const int rows = std::clamp(model_->rowCount({}), 3, 18);
     const int bar = verticalScrollBar()->sizeHint().width();
     const int around = bar + 2 * frameWidth() + 2;  // With room for the rounding of a fractional scale.
-    return {content_width_ + around, (rows + 1) * row_height + around};
+    return {content_width_ + around, horizontalHeader()->sizeHint().height() + rows * row_height + around};
 }
 
 void GridView::show_current() {
@@ -94,6 +95,40 @@ void GridView::toggle_mark(int row) {
     viewport()->update();
 }
 
+bool GridView::step_to_next_choice(Step direction) {
+    const QModelIndex next =
+        currentIndex().siblingAtColumn(currentIndex().column() + (direction == Step::forward ? 1 : -1));
+    if (!model_->choices_at(currentIndex()) || !model_->choices_at(next)) return false;
+    setCurrentIndex(next);
+    return true;
+}
+
+/// A code is typed as into a box, Delete empties the cell, and F4 opens its list.
+bool GridView::take_choice_key(const QKeyEvent& event) {
+    const auto* entries = model_->choices_at(currentIndex());
+    if (entries == nullptr) return false;
+    const auto choose = [&](const QString& start) {
+        const auto entry = std::ranges::find_if(*entries, [&](const std::string& code) {
+            return to_qt(code).startsWith(start, Qt::CaseInsensitive);
+        });
+        if (entry == entries->end()) return false;
+        model_->setData(currentIndex(), to_qt(*entry), Qt::EditRole);
+        typed_ = start;
+        return true;
+    };
+    const int key = event.key();
+    if (key == Qt::Key_F4 || (key == Qt::Key_Down && event.modifiers().testFlag(Qt::AltModifier))) {
+        edit(currentIndex());
+    } else if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+        choose("");
+    } else if (event.text().isEmpty() || !event.text().front().isPrint()) {
+        return false;
+    } else if (!choose(typed_ + event.text())) {
+        choose(event.text());
+    }
+    return true;
+}
+
 void GridView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool by_rows = selectionBehavior() == SelectRows;
@@ -106,7 +141,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
                                                                  : QScrollBar::SliderSingleStepAdd);
     } else if (!currentIndex().isValid() && (key == Qt::Key_Up || key == Qt::Key_Down)) {
         selectRow(model_->rowCount({}) - 1);
-    } else {
+    } else if (!take_choice_key(*event)) {
         QTableView::keyPressEvent(event);
     }
 }
@@ -147,6 +182,7 @@ void GridView::resizeEvent(QResizeEvent* event) {
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    typed_.clear();
     if (current.isValid()) grid_.state->current = current.row();
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// Follows the grid's state after an action.
     void follow_state();
+    /// Tab and Enter go along the drop-down cells of a row before they leave the grid.
+    bool step_to_next_choice(Step direction);
     QSize sizeHint() const override;
 
 private:
@@ -25,6 +27,7 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
+    bool take_choice_key(const QKeyEvent& event);
     void fit_columns();
     void show_current();
     void toggle_mark(int row);
@@ -35,6 +38,7 @@ private:
     GridModel* model_;
     std::optional<unsigned> revision_;
     int content_width_ = 0;
+    QString typed_;  ///< Into the current drop-down cell.
 };
 
 }  // namespace quendra::desktop
