@@ -65,7 +65,9 @@ int GridModel::columnCount(const QModelIndex& /*parent*/) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     const Column* column = column_at(section);
-    return column ? to_qt(column->name) : QString{};
+    if (column == nullptr) return QString{};
+    const std::size_t position = section - (grid_.marks ? 1 : 0);
+    return to_qt(position < grid_.headings.size() ? grid_.headings[position] : column->name);
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {

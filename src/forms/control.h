@@ -67,6 +67,7 @@ struct Grid {
     Action on_pick;
     Edit on_edit;
     std::map<std::string, std::vector<std::string>> choices;
+    std::vector<std::string> headings;
 
     bool can_edit(const Column& column) const {
         return on_edit && (choices.empty() || choices.contains(column.name));

@@ -128,6 +128,8 @@ struct Grid : Builder<Grid, parts::Grid> {
 
     /// A column of marks, set by a click or by Space.
     Grid& marks() { return with(&parts::Grid::marks, true); }
+    /// For the first columns, in place of their names.
+    Grid& headings(std::vector<std::string> texts) { return with(&parts::Grid::headings, std::move(texts)); }
     /// Enter, or a double click.
     Grid& on_pick(Action action) { return with(&parts::Grid::on_pick, std::move(action)); }
     /// Lets cells be changed; the handler stores the value where the listing's rows are.
