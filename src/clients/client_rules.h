@@ -1,4 +1,5 @@
-// What a client and the client template must hold to be saved. Each check gives the first rule that is broken.
+// What a client and the client template must hold to be saved. Each check gives the first rule that is
+// broken.
 #pragma once
 
 #include "forms/message.h"

@@ -71,7 +71,8 @@ CodeBox::CodeBox(Desk& desk, Purpose purpose, TextRef field, const CodeList& cod
 
 CodeBox CodeBox::without(std::string_view code) const {
     CodeBox fewer = *this;
-    fewer.offered_ = offered_.where([code = std::string{code}](std::string_view other) { return other != code; });
+    fewer.offered_ =
+        offered_.where([code = std::string{code}](std::string_view other) { return other != code; });
     std::erase(fewer.kind_.accepted, code);
     return fewer;
 }
@@ -120,15 +121,19 @@ CodeBoxes::CodeBoxes(Desk& desk, const Database& data, Client& values, Purpose p
       sex(desk, purpose, values.sex, family(data.classif8, "SEX"), sexes),
       atsi(desk, purpose, values.atsi, family(data.classif8, "INDIGENOUS"), indigenous_statuses),
       language(desk, purpose, values.language, codes_of(data.language), languages),
-      labour_fs(desk, purpose, values.labour_fs, family(data.classif2, "LABOUR_FS"), labour_statuses(purpose)),
+      labour_fs(desk, purpose, values.labour_fs, family(data.classif2, "LABOUR_FS"),
+                labour_statuses(purpose)),
       country(desk, purpose, values.country, codes_of(data.country), countries),
       disab_flag(detail_flag(
-          {desk, purpose, values.disab_flag, family(data.classif8, "DISABILITY"), disability_flags(purpose)}, purpose)),
+          {desk, purpose, values.disab_flag, family(data.classif8, "DISABILITY"), disability_flags(purpose)},
+          purpose)),
       prior_edu(detail_flag(
-          {desk, purpose, values.prior_edu, family(data.classif8, "PRIOR_EDU"), prior_education_flags}, purpose)),
+          {desk, purpose, values.prior_edu, family(data.classif8, "PRIOR_EDU"), prior_education_flags},
+          purpose)),
       atschool(desk, purpose, values.atschool, family(data.classif8, "ATSCHOOL"), at_school_flags),
       eng_spoken(english(
-          {desk, purpose, values.eng_spoken, family(data.classif8, "ENG_SPOKEN"), english_proficiencies}, purpose)),
+          {desk, purpose, values.eng_spoken, family(data.classif8, "ENG_SPOKEN"), english_proficiencies},
+          purpose)),
       desk_(desk),
       data_(data),
       values_(values),
@@ -172,7 +177,8 @@ Description CodeBoxes::post_box_warning() const {
     return Description{[this] {
                const Postcode* row = residence();
                return row && row->category == "POB" ? "Warning !! Post box number" : "";
-           }}.colour(red);
+           }}
+        .colour(red);
 }
 
 void CodeBoxes::list_disability_types() const {

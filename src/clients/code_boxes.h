@@ -34,7 +34,9 @@ public:
     Box box() const;
     Live<std::string> description() const;
     Line line() const { return line(button(), box()); }
-    Line line(const Button& button, const Box& box) const { return {button, box, Description{description()}}; }
+    Line line(const Button& button, const Box& box) const {
+        return {button, box, Description{description()}};
+    }
 
     /// The same box, but neither its list nor its check lets that code in.
     CodeBox without(std::string_view code) const;

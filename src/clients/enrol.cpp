@@ -69,7 +69,9 @@ public:
     }
 
 private:
-    static Text<13> group_of(const Class& row) { return row.course.blank() ? "M" + row.module : "C" + row.course; }
+    static Text<13> group_of(const Class& row) {
+        return row.course.blank() ? "M" + row.module : "C" + row.course;
+    }
 
     std::unordered_map<Text<13>, Date> dates_;
 };
@@ -85,7 +87,8 @@ std::vector<Offer> offers_for(const Database& data, const Client& client) {
     offers.reserve(data.nat00070.size());
     for (const Class& row : data.nat00070.by_class_key.starting_with(data.collection().sysclass())) {
         if (!offers.empty() && offers.back().class_key == row.class_key) continue;
-        Offer& offer = offers.emplace_back(copy_by_name(row, Offer{.name = row.classname, .ccdate = dates.of(row)}));
+        Offer& offer =
+            offers.emplace_back(copy_by_name(row, Offer{.name = row.classname, .ccdate = dates.of(row)}));
         if (const auto found = enrolled.find(row.class_key); found != enrolled.end()) {
             copy_choices(*found->second, offer);
             offer.selectd = "X";
@@ -129,7 +132,7 @@ std::optional<std::vector<Offer>> browsec2(Desk& desk, const Database& data, con
         .body = {
             Heading{"Client: " + client.client + "  -  " + std::string{trim_right(client.firstname)} + " " +
                     client.surname},
-            Grid{list}.marks().on_pick(tick)
+            Grid{list}.marks()
                 .choices("outcome", entries(data.classif2, "OUTCOME"))
                 .choices("commence", entries(data.classif8, "COMMENCE"))
                 .choices("fee_type", entries(data.classif8, "FEE_TYPE"))
@@ -198,12 +201,13 @@ void enrol(Desk& desk, Database& data, const Client& client) {
         lower_group(data, client, offer);
     }
     const std::int64_t total = std::ssize(*chosen);
-    desk.notice("added " + right_aligned(added, 4) + " and updated/undeleted " + right_aligned(total - added, 4) +
-                " records out of " + right_aligned(total, 4) + " total");
+    desk.notice("added " + right_aligned(added, 4) + " and updated/undeleted " +
+                right_aligned(total - added, 4) + " records out of " + right_aligned(total, 4) + " total");
 }
 
 const Enrolment* enrolment_of(const Database& data, const Text<20>& trogclient, const Text<27>& class_key) {
-    const auto rows = data.nat00120.by_trogclient.equal_to(trogclient).within(&Enrolment::class_key, class_key);
+    const auto rows =
+        data.nat00120.by_trogclient.equal_to(trogclient).within(&Enrolment::class_key, class_key);
     return rows.empty() ? rows.with_marked().first() : rows.first();
 }
 

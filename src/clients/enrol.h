@@ -1,4 +1,4 @@
-// Enrolling one client into several classes of the current collection.
+// Enrolling clients into the classes of the current collection.
 #pragma once
 
 #include "forms/desk.h"
@@ -12,5 +12,9 @@ void enrol(Desk& desk, Database& data, const Client& client);
 
 /// The client's live enrolment in that class, else a marked one, else null.
 const Enrolment* enrolment_of(const Database& data, const Text<20>& trogclient, const Text<27>& class_key);
+
+inline Message no_class_chosen() {
+    return error("Class code is empty !", "Error !! You can't select any students for empty class");
+}
 
 }  // namespace quendra::clients

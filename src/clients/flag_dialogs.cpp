@@ -41,7 +41,8 @@ struct FlagDialog {
             .caption = caption + client + " in Trog " + systrog,
             .buffers = {gg},
             .body = {Group{heading, std::move(boxes)}},
-            .buttons = {Button{Picture::tick, "Save and return to previous screen"}.primary().on_click(finish)},
+            .buttons = {Button{Picture::tick, "Save and return to previous screen"}.primary().on_click(
+                finish)},
             .close_box = false,
         });
     }

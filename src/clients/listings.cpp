@@ -73,7 +73,8 @@ struct ListedClient {
 std::optional<ListedEnrolment> listed(const Database& data, const Enrolment& enrolment) {
     const Text<10> systrog = enrolment.trogclient;
     const Class* its_class = data.nat00070.by_class_key.find(enrolment.class_key);
-    const Module* module = its_class ? data.nat00060.by_trogmodule.find(systrog + its_class->module) : nullptr;
+    const Module* module =
+        its_class ? data.nat00060.by_trogmodule.find(systrog + its_class->module) : nullptr;
     if (module == nullptr) return std::nullopt;
 
     const Course* course = data.nat00030.by_trogcourse.find(systrog + its_class->course);
@@ -88,8 +89,9 @@ std::optional<ListedEnrolment> listed(const Database& data, const Enrolment& enr
 
 void list_enrolments(Desk& desk, const Database& data, const Text<10>& client, Scope scope) {
     const Collection collection = data.collection();
-    const auto enrolments = data.nat00120.by_trogclient.equal_to(collection.systrog + client)
-                                .within(&Enrolment::class_key, scope == Scope::all ? "" : collection.sysclass());
+    const auto enrolments =
+        data.nat00120.by_trogclient.equal_to(collection.systrog + client)
+            .within(&Enrolment::class_key, scope == Scope::all ? "" : collection.sysclass());
     std::vector<ListedEnrolment> rows;
     for (const Enrolment& enrolment : enrolments) {
         if (const auto row = listed(data, enrolment)) rows.push_back(*row);

@@ -58,6 +58,8 @@ private:
                     Group{"Schooling", {
                         school.level_line(),
                         school.level_year_line(),
+                        Line{Label{"Victorian student Number (VSN)"},
+                             Box{ff.vsn}.on_leave([this] { return check_student_number(); })},
                     }},
                 },
                 Stack{
@@ -86,10 +88,6 @@ private:
                         school.at_school_line([this] { bypass = false; }),
                         codes.english_line(codes.eng_spoken.button().on_click([this] { pick_english(); }),
                                            codes.eng_spoken.box().on_leave([this] { check_english(); })),
-                    }},
-                    Group{"Student number", {
-                        Line{Label{"Victorian student Number (VSN)"},
-                             Box{ff.vsn}.on_leave([this] { return check_student_number(); })},
                     }},
                 },
             }},
@@ -209,7 +207,9 @@ private:
     View<Client> namesakes() const {
         return data.nat00080.by_name.equal_to(full_name(ff))
             .within(&Client::trogclient, systrog)
-            .where([this](const Client& row) { return row.surname == ff.surname && row.firstname == ff.firstname; });
+            .where([this](const Client& row) {
+                return row.surname == ff.surname && row.firstname == ff.firstname;
+            });
     }
 
     void check_surname() {
@@ -220,7 +220,8 @@ private:
     void check_firstname() {
         if (is_nameless()) return;
         if (ff.firstname.blank()) {
-            desk.tell(error("must be a valid text of client's first Name", "Error (001) !! Blank client's First name"));
+            desk.tell(error("must be a valid text of client's first Name",
+                            "Error (001) !! Blank client's First name"));
         } else if (newdata && !namesakes().empty()) {
             browsen(desk, namesakes().list(), "Client with same Surname+Firstname already in the system ! ");
         }
@@ -263,8 +264,8 @@ private:
         }
         if (desk.refuses(check_school_level(ff, data))) return false;
         if (stays_past_year_12(ff)) {  // Either answer ends the save.
-            desk.ask({"Students complete year 12, still attending school !", "Warning !! Atschool =Y vs HSLC=12 ",
-                      Icon::information});
+            desk.ask({"Students complete year 12, still attending school !",
+                      "Warning !! Atschool =Y vs HSLC=12 ", Icon::information});
             return false;
         }
         if (desk.refuses(check_person(ff, data))) return false;
@@ -281,14 +282,17 @@ private:
         const View<Client> others = namesakes().with_marked();
         return !newdata || stored() != nullptr || others.empty() ||
                browseyn(desk, others.list(),
-                        "Client with same Surname+Firstname already in the system ! press [X] to abort the action");
+                        "Client with same Surname+Firstname already in the system ! press [X] to abort the "
+                        "action");
     }
 
     void update_related_rows() {
         follow_flag(data.nat00090, ff.disab_flag, "no data found in NAT00090, Disability flag default to  N");
-        follow_flag(data.nat00100, ff.prior_edu, "no data found in NAT00100, Prior Education flag default to  N");
+        follow_flag(data.nat00100, ff.prior_edu,
+                    "no data found in NAT00100, Prior Education flag default to  N");
         // What has been reported keeps the name under which it was reported.
-        rename_in(data.nat00120, [this](const Enrolment& row) { return row.class_key.starts_with(sysclass); });
+        rename_in(data.nat00120,
+                  [this](const Enrolment& row) { return row.class_key.starts_with(sysclass); });
         rename_in(data.nat00130, [](const Completion& row) { return row.report_in.blank(); });
     }
 
@@ -313,7 +317,8 @@ private:
 
     void store() override {
         EntryForm::store();
-        if (has_text(rr) || data.nat00081.by_trogclient.contains(ff.trogclient)) store_details(data.nat00081, ff, rr);
+        if (has_text(rr) || data.nat00081.by_trogclient.contains(ff.trogclient))
+            store_details(data.nat00081, ff, rr);
     }
 
     Deletion deletion(const Client& row) const override {

@@ -33,10 +33,9 @@ public:
                                  .on_right_click([this] {
                                      pick_postcode("Client's Postcodeof the Postal Address selection", Order::name);
                                  }),
-                             Box{ff.postcode2}.upper().on_leave([this] { check_postcode(); })},
-                        Line{Button{"State_id"}.tip("Display of State_id")
-                                 .on_click([this] { browsen(desk, states.by_code(), "State Identifier listing"); }),
-                             Description{[this] { return state(); }}},
+                             Box{ff.postcode2}.upper().on_leave([this] { check_postcode(); }),
+                             Description{[this] { return state(); }},
+                             Button{"State_id"}.tip("Display of State_id").on_click([this] { list_states(); })},
                     }},
                     Group{"Telephone and e-mail", {
                         Line{Label{"Home phone"}, Box{ff.tele_home}},
@@ -73,14 +72,19 @@ public:
     // clang-format on
 
 private:
-    std::string_view state() const { return states.has(ff.state_id) ? states.describe(ff.state_id) : " Undfine ?"; }
+    std::string_view state() const {
+        return states.has(ff.state_id) ? states.describe(ff.state_id) : " Undfine ?";
+    }
+
+    void list_states() { browsen(desk, states.by_code(), "State Identifier listing"); }
 
     void take(const Postcode* row) {
         if (row != nullptr) take_postal(ff, *row);
     }
 
     void pick_suburb() {
-        take(browseyn(desk, data.postcode.by_detail.near(name_key(ff.suburb)), "Client's Suburb selection (NAT00085)"));
+        take(browseyn(desk, data.postcode.by_detail.near(name_key(ff.suburb)),
+                      "Client's Suburb selection (NAT00085)"));
     }
 
     void check_suburb() {

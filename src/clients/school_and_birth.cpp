@@ -8,7 +8,8 @@ namespace {
 
 /// Puts as much of `start` in front of a year as it lacks of four characters.
 Text<4> completed(const Text<4>& year, std::string_view start) {
-    return year.blank() ? year : Text<4>{std::string{start.substr(0, 4 - year.trimmed().size())} + year.str()};
+    return year.blank() ? year
+                        : Text<4>{std::string{start.substr(0, 4 - year.trimmed().size())} + year.str()};
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ Focus SchoolAndBirth::check_day_or_month(Text<2>& part, std::string_view highest
 
 Focus SchoolAndBirth::check_birth_year() {
     if (birth_.dd.blank() || birth_.mm.blank()) {
-        desk_.tell(error("Valid Day and Month must be entered first", "Error (011) !! Day and month is Blank"));
+        desk_.tell(
+            error("Valid Day and Month must be entered first", "Error (011) !! Day and month is Blank"));
         return Focus::moves;
     }
     if (!complete_not_stated(birth_.yy)) {
@@ -94,7 +96,8 @@ Focus SchoolAndBirth::check_birth_year() {
 Verdict SchoolAndBirth::doubt_birth_date() const {
     if (!chkdate2(birth_)) return error("Invalid Date", "Error (002) !! Date of Birth ");
     if (completed_before_five()) {
-        return error("Compare HSL year vs year of birth (too young) ", "Error (008) !! Invalid Year of Birth");
+        return error("Compare HSL year vs year of birth (too young) ",
+                     "Error (008) !! Invalid Year of Birth");
     }
     const auto age = ref_yr_.number() - birth_.yy.number();
     if (is_stated(birth_.yy) && (age > 95 || age < 5)) {
@@ -134,7 +137,8 @@ Focus SchoolAndBirth::check_level_year() {
 Verdict SchoolAndBirth::fault_of_level_year() const {
     const Text<4>& year = ff_.hsl_year;
     const std::string range = "[1900 ... " + ref_yr_ + "]";
-    if (year.blank()) return error("data must be @@@@ or " + range, "Error (001) !! Blank HSL completed year");
+    if (year.blank())
+        return error("data must be @@@@ or " + range, "Error (001) !! Blank HSL completed year");
     if (!year.all_digits()) {
         return error("data must be 4 digit numeric code", "Error (004) !! Invalid HSL completed year");
     }
@@ -148,20 +152,22 @@ Verdict SchoolAndBirth::fault_of_level_year() const {
 }
 
 bool SchoolAndBirth::completed_before_five() const {
-    return is_stated(birth_.yy) && ff_.hsl_year.all_digits() && ff_.hsl_year.number() - birth_.yy.number() < 5;
+    return is_stated(birth_.yy) && ff_.hsl_year.all_digits() &&
+           ff_.hsl_year.number() - birth_.yy.number() < 5;
 }
 
 Verdict SchoolAndBirth::doubt_under_ten() const {
     const auto age = ref_yr_.number() - birth_.yy.number();
     const bool under_ten = is_stated(birth_.yy) && (age < 10 || (age == 10 && birth_.mm > "06"));
     if (!under_ten || ff_.hsl <= "09" || ff_.hsl >= "@@") return {};
-    return Message{"It's very rare to complete year 10, 11 or 12 !", "Warning ! Student less than 10 years old",
-                   Icon::information};
+    return Message{"It's very rare to complete year 10, 11 or 12 !",
+                   "Warning ! Student less than 10 years old", Icon::information};
 }
 
 Focus SchoolAndBirth::check_at_school() {
     if (stays_past_year_12(ff_)) {
-        desk_.tell(error("Students complete year 12, should not in school !", "Error !! Atschool =Y vs HSLC=12 "));
+        desk_.tell(
+            error("Students complete year 12, should not in school !", "Error !! Atschool =Y vs HSLC=12 "));
         ff_.atschool.clear();
         return Focus::stays;
     }
@@ -171,7 +177,8 @@ Focus SchoolAndBirth::check_at_school() {
 
 void SchoolAndBirth::doubt_full_time_work() {
     if (ff_.atschool != "Y" || ff_.labour_fs != "01") return;
-    desk_.tell({"But he is also the Fulltime Employee !", "Warning ! Student still at school", Icon::information});
+    desk_.tell(
+        {"But he is also the Fulltime Employee !", "Warning ! Student still at school", Icon::information});
 }
 
 }  // namespace quendra::clients
