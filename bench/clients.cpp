@@ -42,6 +42,17 @@ void find(ScriptedUser& user, OpenForm& form, std::size_t pass) {
     form.click("Find a client");
 }
 
+/// A name that nobody has opens the list of all the clients.
+void find_nearest(ScriptedUser& user, OpenForm& form, std::size_t /*pass*/) {
+    user.will([](OpenForm& dialog) {
+        dialog.enter("sel_label2", "");
+        dialog.enter("sel_label4", "MARX");
+        dialog.click(dialog.focus());
+    });
+    user.will([](OpenForm& list) { list.pick(); });
+    form.click("Find a client");
+}
+
 void new_and_cancel(ScriptedUser& /*user*/, OpenForm& form, std::size_t /*pass*/) {
     form.click("New");
     form.click("Cancel");
@@ -61,6 +72,7 @@ void enrol_into_two_classes(ScriptedUser& user, OpenForm& form, std::size_t /*pa
 
 BENCHMARK_CAPTURE(client_form, move, move)->Apply(at_both_sizes)->Iterations(40);
 BENCHMARK_CAPTURE(client_form, find, find)->Apply(at_both_sizes)->Iterations(40);
+BENCHMARK_CAPTURE(client_form, nearest, find_nearest)->Apply(at_both_sizes)->Iterations(40);
 BENCHMARK_CAPTURE(client_form, new, new_and_cancel)->Apply(at_both_sizes)->Iterations(40);
 BENCHMARK_CAPTURE(client_form, save, rename_and_save)->Apply(at_both_sizes)->Iterations(40);
 BENCHMARK_CAPTURE(client_form, enrol, enrol_into_two_classes)->Apply(at_both_sizes)->Iterations(40);

@@ -151,6 +151,7 @@ private:
         prepare_numbering(data);
         prepare_commencement(data);
         data.nat00080.by_name.prepare();
+        data.nat00080.by_surname.prepare();
         data.nat00090.by_trogclient.prepare();
         data.nat00100.by_trogclient.prepare();
         data.nat00120.by_trogclient.prepare();

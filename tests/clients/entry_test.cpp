@@ -12,7 +12,7 @@ TEST_F(ClientEntry, AWholeClientIsKeyedByKeyboardAlone) {
             for (const char* text : texts) form.enter(form.focus(), text);
         };
         EXPECT_FALSE(form.offers("Enrol"));
-        user.will_pick("CREMORNE");
+        user.will_pick("BURNLEY");
         user.will_pick("Vietnamese");
         key({"nguyen", "mai", "f", "5", "3", "85", "3121", "12", "3", "", "4", "viet", "2", "1101"});
         will_tick({"physical", "vision"});
@@ -31,9 +31,9 @@ TEST_F(ClientEntry, AWholeClientIsKeyedByKeyboardAlone) {
     const char* key = "1234      0000000001";
     Client expected{"0000000001", "NGUYEN",         "MAI",      "12",   "2003", "F", "05031985", "3121",
                     "4",          "6302",           "02",       "1101", "Y",    "Y", "N",        "2",
-                    "",           "12 Swan Street", "CREMORNE", "3121", "02"};
+                    "",           "12 Swan Street", "BURNLEY", "3121", "02"};
     expected.trogclient = key;
-    expected.suburbr = "CREMORNE";
+    expected.suburbr = "BURNLEY";
     EXPECT_THAT(user.messages, IsEmpty());
     EXPECT_THAT(on_disk(data.nat00080), ElementsAre(expected));
     EXPECT_THAT(on_disk(data.nat00081), ElementsAre(ClientComments{key, "", "Evenings"}));
@@ -150,13 +150,13 @@ TEST_F(ClientEntry, AFlagAndItsDetails) {
 }
 
 TEST_F(ClientEntry, ThePostalAddressComesFromThePostcodeTable) {
-    data.postcode.append({"9998", "LONE PINE", "06", "POB"});
+    data.postcode.append({"9998", "LONE GUM BOXES", "06", "POB"});
     add(person("1"));
     user.will([&](OpenForm& contact) {
         const auto address = [&] { return contact.value("suburb") + " " + contact.value("postcode2"); };
         EXPECT_TRUE(contact.shows(" Undfine ?"));
         contact.enter("postcode2", "9998");
-        EXPECT_EQ(address(), "LONE PINE 9998");
+        EXPECT_EQ(address(), "LONE GUM BOXES 9998");
         EXPECT_TRUE(contact.shows("Tasmania"));
         contact.enter("suburb", "RICHMOND");
         EXPECT_EQ(address(), "RICHMOND 2753");
@@ -172,7 +172,7 @@ TEST_F(ClientEntry, ThePostalAddressComesFromThePostcodeTable) {
     });
     user.open(nat080, [&](OpenForm& form) {
         form.click("Client contact details");
-        user.will_pick("LONE PINE");
+        user.will_pick("LONE GUM BOXES");
         form.enter("postcode", "lone");
         form.enter("postcode", "9998");
         EXPECT_TRUE(form.shows("Warning !! Post box number"));
@@ -186,11 +186,11 @@ TEST_F(ClientEntry, TheTemplateFillsNewClientsOnlyWhenSavedAndOn) {
     user.open(nat080, [&](OpenForm& form) {
         user.will([&](OpenForm& layout) {
             layout.tick("tmplate_on");
-            layout.enter("birthdate", "0102199");
+            layout.type("birthdate", "0102199");
             will_see("code", {"@", "N"});
             layout.enter("disab_flag", "Y");
             EXPECT_EQ(layout.value("disab_flag"), "");
-            user.will_pick("CREMORNE");
+            user.will_pick("BURNLEY");
             layout.enter("postcode", "3121");
             layout.enter("hsl_year", "1909");
             layout.click("Save");
@@ -206,7 +206,7 @@ TEST_F(ClientEntry, TheTemplateFillsNewClientsOnlyWhenSavedAndOn) {
             return form.value("client") + "/" + form.value("sex") + "/" + form.value("yy") + "/" +
                    form.value("suburbr");
         };
-        EXPECT_EQ(values(), "0000000008//199/CREMORNE");
+        EXPECT_EQ(values(), "0000000008//199/BURNLEY");
 
         form.click("Cancel");
         user.will([](OpenForm& layout) {
