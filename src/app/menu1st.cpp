@@ -3,8 +3,8 @@
 
 #include "app/classifications.h"
 #include "catalogue/forms.h"
-#include "export/forms.h"
 #include "clients/forms.h"
+#include "export/forms.h"
 #include "shell/backup.h"
 #include "shell/rebuild.h"
 #include "shell/sys_ctl.h"

@@ -29,8 +29,8 @@ TEST_F(ClientEntry, AWholeClientIsKeyedByKeyboardAlone) {
         EXPECT_EQ(user.last_notice(), "Data is being Added ");
     });
     const char* key = "1234      0000000001";
-    Client expected{"0000000001", "NGUYEN",         "MAI",      "12",   "2003", "F", "05031985", "3121",
-                    "4",          "6302",           "02",       "1101", "Y",    "Y", "N",        "2",
+    Client expected{"0000000001", "NGUYEN",         "MAI",     "12",   "2003", "F", "05031985", "3121",
+                    "4",          "6302",           "02",      "1101", "Y",    "Y", "N",        "2",
                     "",           "12 Swan Street", "BURNLEY", "3121", "02"};
     expected.trogclient = key;
     expected.suburbr = "BURNLEY";
