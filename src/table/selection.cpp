@@ -132,11 +132,13 @@ bool Selection::is_repeat(Index::Position at, std::string_view key) const {
 
 Selection::Cursor Selection::settle(Index::Position at, Direction direction) const {
     const Records& records = table_->records();
+    // A name's key is dear to build, and a walk through a whole tag can do without it.
+    const bool needs_keys = range_is_key_ || !range_.empty() || index_->unique();
     std::string scratch;
     for (; at != index_->end();
          at = direction == Direction::forward ? index_->next(at) : index_->previous(at)) {
         const std::uint32_t number = (*index_)[at];
-        const std::string_view key = index_->key(records[number], scratch);
+        const std::string_view key = needs_keys ? index_->key(records[number], scratch) : "";
         if (against_range(key) != 0) break;
         if (admits(records[number]) && !is_repeat(at, key))
             return {records[number], number, at, index_->version()};
