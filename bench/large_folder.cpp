@@ -2,6 +2,7 @@
 #include "large_folder.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <numeric>
@@ -226,6 +227,7 @@ const Path& large_folder(std::size_t enrolments) {
 
 LargeFolderCopy::LargeFolderCopy(std::size_t enrolments) {
     std::filesystem::copy(large_folder(enrolments), path(), std::filesystem::copy_options::recursive);
+    ::sync();  // Otherwise the first commit would wait for the whole copy to reach the disk.
 }
 
 void at_both_sizes(benchmark::internal::Benchmark* benchmark) {
