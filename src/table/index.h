@@ -1,6 +1,7 @@
 // The order behind a tag: the numbers of a table's rows, sorted by a key and then by number.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +46,10 @@ public:
     Position next(Position at) const {
         return at.slot + 1 < leaves_[at.leaf].size() ? Position{at.leaf, at.slot + 1}
                                                      : Position{at.leaf + 1, 0};
+    }
+    /// That many places on, but no further than the end of its leaf.
+    Position ahead(Position at, std::size_t places) const {
+        return {at.leaf, std::min(at.slot + places, leaves_[at.leaf].size() - 1)};
     }
     /// end() comes before the first position as well as after the last.
     Position previous(Position at) const;

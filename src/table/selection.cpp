@@ -137,6 +137,7 @@ Selection::Cursor Selection::settle(Index::Position at, Direction direction) con
     std::string scratch;
     for (; at != index_->end();
          at = direction == Direction::forward ? index_->next(at) : index_->previous(at)) {
+        prefetch(records[(*index_)[index_->ahead(at, prefetch_distance)]], records.stride());
         const std::uint32_t number = (*index_)[at];
         const std::string_view key = needs_keys ? index_->key(records[number], scratch) : "";
         if (against_range(key) != 0) break;
