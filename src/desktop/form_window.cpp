@@ -127,7 +127,12 @@ bool FormWindow::eventFilter(QObject* target, QEvent* event) {
 }
 
 bool FormWindow::take_press(const Element& element) {
-    if (screen_.focus() == &element) return false;
+    const bool had_focus = screen_.focus() == &element;
+    if (const auto* box = element.as<parts::Box>(); box && box->on_click) {
+        screen_.click_box(element);
+        return !had_focus;
+    }
+    if (had_focus) return false;
     const bool arrived = screen_.go_to(element);
     return !arrived || element.as<parts::Box>();  // The press that enters a box leaves its text selected.
 }
@@ -179,6 +184,10 @@ bool FormWindow::take_key(const Element& element, const QKeyEvent& event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) screen_.escape();
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* /*event*/) {
+    screen_.click_background();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -19,6 +19,7 @@ public:
 
 private:
     bool eventFilter(QObject* target, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     /// Only the screen moves the focus.

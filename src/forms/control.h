@@ -36,6 +36,8 @@ struct Box {
     bool upper = false;
     bool digits = false;
     bool spaces = true;
+    Action on_typed = {};
+    Action on_click = {};
 
     /// What the box holds when this is typed or pasted into it; nothing when it refuses a character.
     std::optional<std::string> admit(std::string_view typed) const;

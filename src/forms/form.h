@@ -88,6 +88,10 @@ struct Box : Builder<Box, parts::Box> {
     Box& length(std::size_t characters) { return with(&parts::Box::length, characters).columns(characters); }
     /// Is drawn as wide as this many characters.
     Box& columns(std::size_t characters) { return with(&parts::Box::columns, characters); }
+    /// Follows every change that the user makes to the text. It may change the buffer, and nothing else.
+    Box& on_typed(Action action) { return with(&parts::Box::on_typed, std::move(action)); }
+    /// A click of the mouse in the box, whether or not it had the focus.
+    Box& on_click(Action action) { return with(&parts::Box::on_click, std::move(action)); }
     /// It still takes the focus, and its check still runs.
     Box& read_only(Live<bool> when = true) { return with(&Control::read_only, std::move(when)); }
     /// Read-only, and passed over by Tab and Enter.
@@ -189,6 +193,8 @@ struct Form {
     Action refresh = {};
     /// Runs when the close box is used, before the form closes.
     Action on_close_box = {};
+    /// A click of the mouse between the controls. The focus stays where it is, and no refresh follows.
+    Action on_background_click = {};
 };
 
 }  // namespace quendra

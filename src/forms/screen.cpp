@@ -185,6 +185,16 @@ void Screen::click(const Element& button, Click click) {
     settle_focus();
 }
 
+void Screen::click_box(const Element& box) {
+    const Action& on_click = box.as<parts::Box>()->on_click;
+    if (go_to(box) && on_click) run(on_click);
+    settle_focus();
+}
+
+void Screen::click_background() {
+    if (form_.on_background_click) desk_.attempt(form_.on_background_click);
+}
+
 void Screen::look_up(Click click) {
     if (focus_ == nullptr || !focus_->is_input() || !is_in_line(*focus_)) return;
     const auto& line = focus_->parent->items;
@@ -197,8 +207,10 @@ void Screen::look_up(Click click) {
 bool Screen::type(const Element& box, std::string_view text) {
     const auto& part = *box.as<parts::Box>();
     const auto admitted = box.read_only ? std::nullopt : part.admit(text);
-    if (admitted) *part.value = *admitted;
-    return admitted.has_value();
+    if (!admitted) return false;
+    *part.value = *admitted;
+    if (part.on_typed) part.on_typed();
+    return true;
 }
 
 void Screen::choose(const Element& choice, int entry) {

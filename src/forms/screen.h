@@ -65,6 +65,9 @@ public:
     /// A click into a control. Returns whether the focus is there now.
     bool go_to(const Element& element);
     void click(const Element& button, Click click = Click::left);
+    /// go_to(), and then the box's on_click.
+    void click_box(const Element& box);
+    void click_background();
     /// Clicks the button in the focused box's line, without leaving the box.
     void look_up(Click click);
     /// Makes it the box's text. Returns false, and changes nothing, when the box refuses it.
