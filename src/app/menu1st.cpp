@@ -4,6 +4,7 @@
 #include "app/classifications.h"
 #include "catalogue/forms.h"
 #include "clients/forms.h"
+#include "enrolments/forms.h"
 #include "export/forms.h"
 #include "shell/backup.h"
 #include "shell/rebuild.h"
@@ -70,11 +71,18 @@ std::vector<MenuItem> menu1st(Desk& desk, Database& data) {
             {"&Module", open(catalogue::nat060, has_location)},
             {"C&lass", open(catalogue::nat070, has_location)},
             {"&Client", open(clients::nat080, has_location)},
+            {"&Enrolment Entry", open(enrolments::nat120, has_location)},
+            {"&Issue Qualification", open(enrolments::nat130, has_location)},
         }},
         {"&Utilities", {
             {"Rebuil&d indexes", open(rebuild_indexes)},
+            {"&Purge data", open(enrolments::deletex)},
             {"&Backup data", open(backup)},
             {"&Restore data", open(restore)},
+            {"Class c&opy", open(enrolments::classcop)},
+            {"&Carry forward records to next year", open(enrolments::carry)},
+            {"Global class &enrolment update", open(enrolments::nat071g)},
+            {"&Alter Course Commencement dates", open(enrolments::edcrscom)},
         }},
         {"Ex&port", open(exporting::export_, has_organisation)},
         {"&Classifications", {
