@@ -24,20 +24,23 @@ Verdict check_calendar_and_order(const Amendment& a, End which) {
     const bool start = which == End::start;
     if (!chkdate3(start ? a.start : a.end)) return invalid("Invalid date", which);
     if ((start ? a.end : a.start).blank() || !a.starts_after_end()) return {};
-    return error(start ? "Start activity date > End activity date" : "Start activity date after End activity date",
-                 "Error (008) !! Enrolment activity date ");
+    return error(
+        start ? "Start activity date > End activity date" : "Start activity date after End activity date",
+        "Error (008) !! Enrolment activity date ");
 }
 
 /// What the outcome has against that end's year; null for nothing.
 const char* outcome_against_year(const Amendment& a, End which) {
     if (which == End::start) {
-        const bool refused = a.start_offset() < 0 && !a.hh.outcome.one_of("20", "30", "40", "81", "82", "70", "");
+        const bool refused =
+            a.start_offset() < 0 && !a.hh.outcome.one_of("20", "30", "40", "81", "82", "70", "");
         return refused ? "Continous enrolment, must ends with outcome=20/30/40/81/82!" : nullptr;
     }
     if (a.hh.outcome == "70" && a.end_offset() < 0) {
         return "Continous outcome must carry on to the next collection year";
     }
-    return a.overruns_year() ? "Non continous outcome must be completed within current collection year" : nullptr;
+    return a.overruns_year() ? "Non continous outcome must be completed within current collection year"
+                             : nullptr;
 }
 
 }  // namespace
@@ -49,7 +52,9 @@ void Amendment::take(const Enrolment& enrolment) {
 }
 
 CodeList Amendment::state_funds() const {
-    const auto offered = [hobby = acfex == "F"](const StateFund& row) { return !hobby || row.funding > "02"; };
+    const auto offered = [hobby = acfex == "F"](const StateFund& row) {
+        return !hobby || row.funding > "02";
+    };
     return codes_of(data.st_fund, offered).briefly({"st_fund", "state_fund", "detail"});
 }
 

@@ -80,8 +80,9 @@ public:
 
 private:
     View<Enrolment> continuing() const {
-        return data.nat00120.all().where(
-            [this](const Enrolment& row) { return row.outcome == "70" && row.class_key.starts_with(this_year); });
+        return data.nat00120.all().where([this](const Enrolment& row) {
+            return row.outcome == "70" && row.class_key.starts_with(this_year);
+        });
     }
 
     View<Class> classes_in(std::string_view collection) const {
@@ -104,8 +105,8 @@ private:
 
     Enrolment carried(const Enrolment& enrolment, const ClassSummary& summary) const {
         Enrolment row = copy_by_name(summary, enrolment);
-        for (const TextRef& field : std::initializer_list<TextRef>{row.outcome, row.sch_hr, row.fee_type, row.crscomm,
-                                                                  row.eligexem, row.vetfeeh, row.anzsic}) {
+        for (const TextRef& field : std::initializer_list<TextRef>{
+                 row.outcome, row.sch_hr, row.fee_type, row.crscomm, row.eligexem, row.vetfeeh, row.anzsic}) {
             field.clear();
         }
         row.commence = "4";

@@ -65,7 +65,8 @@ bool always(A /*amendment*/) {
 bool has_blank(A a) {
     const Enrolment& hh = a.hh;
     return hh.commence.blank() || hh.dsi.blank() || hh.sch_hr.blank() || hh.st_fund.blank() ||
-           hh.fee_type.blank() || a.start.blank() || a.end.blank() || hh.st_reason.blank() || hh.outcome.blank();
+           hh.fee_type.blank() || a.start.blank() || a.end.blank() || hh.st_reason.blank() ||
+           hh.outcome.blank();
 }
 
 bool lacks_schedule(A a) {

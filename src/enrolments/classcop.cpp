@@ -67,7 +67,8 @@ private:
 
     void copy() {
         if (source.class_.blank() || destination.class_.blank()) {
-            desk.wait_for_key("Must specify both Source and Destination fields !! press [Enter] to terminate");
+            desk.wait_for_key(
+                "Must specify both Source and Destination fields !! press [Enter] to terminate");
             return;
         }
         const std::size_t enrolled = enrolments_of(data, source.class_key).count();

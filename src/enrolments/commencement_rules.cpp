@@ -36,7 +36,8 @@ Date commencement_shown(const Database& data, const Enrolment& enrolment) {
     return date_from(group_minimum(group_of(data, enrolment), start_only).value_or(0));
 }
 
-void save_with_commencement(Database& data, const Enrolment& row, Enrolment& hh, const Date& start_as_loaded) {
+void save_with_commencement(Database& data, const Enrolment& row, Enrolment& hh,
+                            const Date& start_as_loaded) {
     const bool moved_earlier = is_before(hh.enrl_start, start_as_loaded);
     if (moved_earlier && is_before(hh.enrl_start, hh.crscomm)) hh.crscomm = hh.enrl_start;
     data.nat00120.update(row, hh);
@@ -66,8 +67,8 @@ void commence_on_global_update(Database& data, const Class& updated, const Date&
 }
 
 Date commencement_of_copy(const Enrolment& original, const Class& source, const Class& destination) {
-    const bool same_subject =
-        source.course == destination.course && (!source.course.blank() || source.module == destination.module);
+    const bool same_subject = source.course == destination.course &&
+                              (!source.course.blank() || source.module == destination.module);
     const bool kept =
         same_subject && !original.crscomm.blank() && !is_before(destination.enrl_start, original.crscomm);
     return kept ? original.crscomm : destination.enrl_start;

@@ -158,7 +158,8 @@ private:
 
     /// A code whose box cannot be left without one from its list.
     static Line required(const CodeBox& code, Button button, const char* title) {
-        return code.line(button.on_click(code.picker(title)), code.box().upper().on_leave(code.checker(title)));
+        return code.line(button.on_click(code.picker(title)),
+                         code.box().upper().on_leave(code.checker(title)));
     }
 
     using FundingGroup = bool (*)(const FundingCode&);

@@ -19,7 +19,8 @@ Verdict check(const Completion& hh, const Collection& collection) {
     if (!hh.issue_flag.one_of("Y", "N")) return error("Issue flag, only Y or N !!", invalid_entry);
     if (!hh.compl_year.all_digits()) return error("Completed year !! (must be 4 digits)", invalid_entry);
     if (hh.compl_year > collection.ref_yr) {
-        return error("Completed year can not excced the collection year !!", "Error (008)  !! Completed year");
+        return error("Completed year can not excced the collection year !!",
+                     "Error (008)  !! Completed year");
     }
     if (!is_reportable(hh.compl_year, collection)) {
         return error("Completed must be within 10 years of the collection year!!",
@@ -92,7 +93,8 @@ private:
     }
 
     void check_flag() {
-        if (!hh.issue_flag.one_of("Y", "N")) issue_flag.choose("Qualification isuue flag selection", Pick::forced);
+        if (!hh.issue_flag.one_of("Y", "N"))
+            issue_flag.choose("Qualification isuue flag selection", Pick::forced);
     }
 
     /// Every row that the form can show is reported in the collection year already, changed or not.

@@ -43,8 +43,8 @@ Enrolment entry_of(const Client& client, const Class& entered, const EnrolmentTe
 
 Enrolment copy_of(const Enrolment& original, const Class& source, const Class& destination) {
     Enrolment row = placed_in(destination, original);
-    for (const TextRef& field :
-         std::initializer_list<TextRef>{row.outcome, row.pr_outcome, row.pci, row.pcsi, row.hourattend, row.anzsic}) {
+    for (const TextRef& field : std::initializer_list<TextRef>{row.outcome, row.pr_outcome, row.pci, row.pcsi,
+                                                               row.hourattend, row.anzsic}) {
         field.clear();
     }
     if (destination.course.blank()) row.commence = "8";

@@ -228,12 +228,13 @@ private:
     ConfirmBox sel_x;
 
     const CodeBoxes codes{desk, data, ff};
-    const CodeBox dsi{desk, ff.dsi,
-                      family(data.classif2, "DELIVERY").where([](std::string_view code) { return code != "09"; })};
+    const CodeBox dsi{desk, ff.dsi, family(data.classif2, "DELIVERY").where([](std::string_view code) {
+                          return code != "09";
+                      })};
     const std::vector<std::string_view> fund_columns{"st_fund", "state_fund", "detail", "funding"};
     const CodeBox st_fund{desk, ff.st_fund, codes_of(data.st_fund).briefly(fund_columns)};
-    const Lookup st_fund_as_stored{desk, ff.st_fund,
-                                   codes_of(data.st_fund).briefly(fund_columns, data.st_fund.all().selection())};
+    const Lookup st_fund_as_stored{
+        desk, ff.st_fund, codes_of(data.st_fund).briefly(fund_columns, data.st_fund.all().selection())};
     const CodeBox anzsic{desk, ff.anzsic, codes_of(data.anzsic).briefly({"anzsic", "detail"})};
 };
 

@@ -107,8 +107,10 @@ private:
         const View<Enrolment> enrolled = enrolments_of(data, ff.class_key);
         const auto name = [](const Enrolment& row) { return joined(row.surname, row.firstname); };
         refill(grid, sel_label1 == Sort::name ? sorted(enrolled, name) : sorted(enrolled, &Enrolment::client),
-               Enrolment::layout().only({"surname", "firstname", "client", "dsi", "outcome", "sch_hr", "commence",
-                   "st_fund", "fee_type", "enrl_start", "enrl_end", "pr_outcome", "local_fund", "crscomm", "eligexem", "vetfeeh", "anzsic", "class_key"}));
+               Enrolment::layout().only({"surname", "firstname", "client", "dsi", "outcome", "sch_hr",
+                                         "commence", "st_fund", "fee_type", "enrl_start", "enrl_end",
+                                         "pr_outcome", "local_fund", "crscomm", "eligexem", "vetfeeh",
+                                         "anzsic", "class_key"}));
     }
 
     void edit() {
@@ -135,7 +137,8 @@ private:
 
     void enter(const View<Client>& clients, const Text<4>& hourattend) {
         if (ff.class_.blank()) {
-            desk.tell(error("Class code is empty !", "Error !! You can't select any students for empty class"));
+            desk.tell(
+                error("Class code is empty !", "Error !! You can't select any students for empty class"));
             return;
         }
         const List<Client> tmp = clients.list().only({"client", "surname", "firstname", "sex", "birthdate",

@@ -42,7 +42,8 @@ std::size_t award(Database& data, const Course& course, const ClientSet& clients
     for (const Completion& row : data.nat00130.by_trogcourse.equal_to(course.trogcourse).with_marked()) {
         holders.insert(row.trogclient);
     }
-    const ControlRecord defaults = is_template_on(data) ? data.nat00000[Setting::award_template] : ControlRecord{};
+    const ControlRecord defaults =
+        is_template_on(data) ? data.nat00000[Setting::award_template] : ControlRecord{};
     std::size_t awarded = 0;
     for (const Client* client : clients) {
         if (!holders.insert(client->trogclient).second) continue;
@@ -161,9 +162,10 @@ private:
             desk.wait_for_key("Course not yet defined !! press [Enter] to continue");
             return;
         }
-        const List<Client> tmp = data.nat00080.by_name.within(&Client::trogclient, systrog)
-                                     .list()
-                                     .only({"client", "surname", "firstname", "sex", "birthdate", "postcode"});
+        const List<Client> tmp =
+            data.nat00080.by_name.within(&Client::trogclient, systrog)
+                .list()
+                .only({"client", "surname", "firstname", "sex", "birthdate", "postcode"});
         if (const auto chosen = select_students(desk, tmp, ff.course, ff.coursename)) {
             report_added(desk, award(data, ff, *chosen), chosen->size());
         }
@@ -175,8 +177,9 @@ private:
     }
 
     void list_awards(const View<Completion>& completions) const {
-        open_as_spreadsheet(data, completions.list().only({"course", "client", "surname", "firstname",
-                                                           "compl_year", "issue_flag", "report_in", "trogcourse"}));
+        open_as_spreadsheet(data,
+                            completions.list().only({"course", "client", "surname", "firstname", "compl_year",
+                                                     "issue_flag", "report_in", "trogcourse"}));
     }
 
     Desk& desk;
