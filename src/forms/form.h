@@ -188,6 +188,8 @@ struct Form {
     std::vector<Control> buttons = {};
     bool fills_screen = false;
     bool close_box = true;
+    /// The name or caption of the control that starts with the focus; blank for the first that Tab reaches.
+    std::string first_focus = {};
     /// Runs when the form first shows and after every handler, unless that called Desk::skip_refresh(). It
     /// is for rules that change the buffer, and for filling grids.
     Action refresh = {};

@@ -149,6 +149,7 @@ void Screen::settle_focus() {
 }
 
 void Screen::opened() {
+    if (!form_.first_focus.empty()) focus_ = find(form_.first_focus);
     refresh();
     settle_focus();
 }
