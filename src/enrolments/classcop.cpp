@@ -36,6 +36,7 @@ public:
                 return_button(desk).tip("Return to the previous screen"),
             },
             .fills_screen = true,
+            .first_focus = "Class (source)",
         };
     }
 

@@ -76,7 +76,7 @@ public:
                 },
             },
             .buttons = current.foot([this] { return clients; }, [this](const Client* row) { load(row); }, {
-                Button{Picture::find, "Find a client"}.on_click([this] { keep_or(find_client(desk, data, ff)); }),
+                Button{Picture::find, "Find a client"}.on_click([this] { load_or_stay(find_client(desk, data, ff)); }),
                 Gap{},
                 current.status(),
                 Button{"Save "}.primary().on_click([this] { save(); })
@@ -85,6 +85,7 @@ public:
                 return_button(desk),
             }),
             .fills_screen = true,
+            .first_focus = "Client id",
         };
     }
 
@@ -127,13 +128,13 @@ private:
         display();
     }
 
-    void keep_or(const Client* chosen) { load(chosen ? chosen : current.row()); }
+    void load_or_stay(const Client* chosen) { load(chosen ? chosen : current.row()); }
 
     void pick(const List<Client>& list) {
         if (list.empty()) {
             desk.notice("No data in the file ");
         } else {
-            keep_or(pick_row(desk, list, "Client selection", forced_if(ff.client.blank())));
+            load_or_stay(pick_row(desk, list, "Client selection", forced_if(ff.client.blank())));
         }
     }
 

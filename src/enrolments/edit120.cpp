@@ -47,6 +47,7 @@ public:
             }),
             .fills_screen = true,
             .close_box = false,
+            .first_focus = hh.client.blank() ? "Return" : "",  // No check of a box is to hold it up.
             .refresh = [this] { refresh(); },
             .on_background_click = [this] { order = nullptr; },
         };
@@ -171,8 +172,6 @@ private:
     }
 
     void refresh() {
-        // A blank enrolment can be left at once, without the check of a first box.
-        if (std::exchange(opening, false) && hh.client.blank()) desk.focus("Return");
         apply_display_rules(amendment);
         passes_span(desk, amendment);
     }
@@ -323,7 +322,6 @@ private:
     Enrolment& hh = amendment.hh;
     const bool module_only = amendment.module_only();
     Date start_as_loaded;
-    bool opening = true;
 
     Place<Enrolment> shown{data.nat00120};
     /// Where Prev and Next step from. Browse does not move it.

@@ -179,7 +179,7 @@ TEST_F(GlobalUpdate, WritesTheFilledEntriesIntoTheClassesLiveEnrolments) {
 
         form.enter("enrl_start", "0103");
         EXPECT_EQ(user.last_message(), "Invalid entry !! ");
-        form.click("enrl_start");
+        form.screen.click_box(*form.screen.find("enrl_start"));
         EXPECT_EQ(user.last_message(), "Invalid entry !! ");
         form.enter("enrl_start", "");
         form.enter("confirmx", "confirm");
