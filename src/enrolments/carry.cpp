@@ -140,6 +140,9 @@ void carry(Desk& desk, Database& data) {
     Collection collection = data.collection();
     CarryForward steps{desk, data};
     ConfirmBox confirmx;
+    const auto update = [&] {
+        confirmx.confirmed() ? steps.update() : desk.notice("Error- CONFIRM missing", 2);
+    };
 
     // clang-format off
     desk.show(Form{
@@ -158,7 +161,7 @@ void carry(Desk& desk, Database& data) {
             Gap{},
             Button{"Update"}.primary()
                 .tip("Carry data forward to the next collection year based on the amended data")
-                .on_click([&] { confirmx.confirmed() ? steps.update() : desk.notice("Error- CONFIRM missing", 2); }),
+                .on_click(update),
             return_button(desk).tip("Return to  previous screen"),
         },
         .fills_screen = true,

@@ -96,14 +96,19 @@ const Check catalogue[] = {
          couple_from("51", a.hh);
          if (a.hh.outcome == "60") a.hh.sch_hr = "0000";
      }},
-    {E03, [](A a) { return !a.hh.dsi.one_of("10", "20", "30", "40", "90"); }, invalid_entry("Delivery type !!")},
+    {E03, [](A a) { return !a.hh.dsi.one_of("10", "20", "30", "40", "90"); },
+     invalid_entry("Delivery type !!")},
     {E04, [](A a) { return !is_valid_outcome(a.hh.outcome); }, invalid_entry("Outcome identifier !!")},
     {E05,
-     [](A a) { return !a.hh.st_reason.one_of("01", "02", "03", "04", "05", "06", "07", "08", "11", "12", "@@"); },
+     [](A a) {
+         return !a.hh.st_reason.one_of("01", "02", "03", "04", "05", "06", "07", "08", "11", "12", "@@");
+     },
      invalid_entry("Study Reason !!")},
-    {E06, [](A a) { return in_restricted_outcome_group(a.hh.st_fund) && !a.hh.outcome.one_of("51", "52", "70"); },
+    {E06,
+     [](A a) { return in_restricted_outcome_group(a.hh.st_fund) && !a.hh.outcome.one_of("51", "52", "70"); },
      error("INVALID OUTCOME CODE !!", "Error (002) !! Outcome must be either 51, 52 or 70")},
-    {E07, [](A a) { return in_delta_group(a.hh.st_fund) && (a.hh.contractid.blank() || a.hh.client_app.blank()); },
+    {E07,
+     [](A a) { return in_delta_group(a.hh.st_fund) && (a.hh.contractid.blank() || a.hh.client_app.blank()); },
      error("Must have both DELTA ContractId and Contract ClientID information !!",
            "Error (002) !! For OTTE funded Traineeship/Apprenticeship")},
     {E08, [](A a) { return !in_delta_group(a.hh.st_fund) && !is_blank(a.hh.contractid + a.hh.client_app); },
@@ -129,7 +134,8 @@ const Check catalogue[] = {
      [](Amendment& a) { a.hh.pci = a.hh.pcsi = ""; }},
     {E18, [](A a) { return in_hours_attended_group(a.hh.st_fund) && a.hh.hourattend.blank(); },
      skillsvic_funding("Hours Attended CANNOT BE BLANK!!)")},
-    {E19, [](A a) { return !a.hh.sch_hr.all_digits(); }, invalid_entry("Scheduled hours !! (must be 4 digits)")},
+    {E19, [](A a) { return !a.hh.sch_hr.all_digits(); },
+     invalid_entry("Scheduled hours !! (must be 4 digits)")},
     {E20, [](A a) { return !is_valid_commence(a.hh.commence); }, invalid_entry("Course commencing !!")},
     {E21, [](A a) { return !a.hh.vetis.one_of("N", "Y"); }, invalid_entry("VET in School flag !!")},
     {E22a, [](A a) { return a.hh.vetfeeh == "Y" && a.module_only(); },
@@ -161,14 +167,16 @@ const Check catalogue[] = {
      [](Amendment& a) { a.hh.commence = "8"; }},
     {E33, [](A a) { return a.overruns_year(); },
      invalid_outcome("Non continous outcome must be completed within current collection year")},
-    {E34, continues_to_no_end, invalid_outcome("Continous enrolment, must ends with outcome=20/30/40/81/82/90!")},
+    {E34, continues_to_no_end,
+     invalid_outcome("Continous enrolment, must ends with outcome=20/30/40/81/82/90!")},
     {E35, [](A a) { return a.lasts_too_long(); },
      warning("Total activity more than maximum no of years!!", "Warning (002) !! Enrolment activity date")},
 
     {R01, has_blank, error("Blank is not allowed !!", blank_title)},
     {R03,
      [](A a) {
-         return (a.hh.st_fund.one_of("LCP", "LSG") || occurs_within(a.hh.st_fund, "L#Z55")) && a.hh.pci.blank();
+         const FundingCode& code = a.hh.st_fund;
+         return (code.one_of("LCP", "LSG") || occurs_within(code, "L#Z55")) && a.hh.pci.blank();
      },
      skillsvic_funding(contract_missing)},
     {R04, lacks_schedule, skillsvic_funding("Must have SkillsVIC ScheduleId information")},

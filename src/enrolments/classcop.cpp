@@ -24,10 +24,12 @@ public:
                     class_line(destination, "b2", "(destination)"),
                 }},
                 Group{"", {
-                    Label{"This utility copies all the clients from the the source class to the destination class"},
-                    Label{" -- if client is already enrolled in the destination class,  the particular client "
-                          "record will not be duplicated."},
-                    Label{" -- after the copy, user must update the corresponding enrolment information manually"},
+                    Label{"This utility copies all the clients from the the source class to the "
+                          "destination class"},
+                    Label{" -- if client is already enrolled in the destination class,  the particular "
+                          "client record will not be duplicated."},
+                    Label{" -- after the copy, user must update the corresponding enrolment "
+                          "information manually"},
                 }},
             },
             .buttons = {

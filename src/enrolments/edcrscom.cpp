@@ -62,7 +62,8 @@ public:
                     Line{Button{"Client id"}.tip("List by Client Identifier")
                              .on_click([this] { pick(clients.near(ff.trogclient)); }),
                          Box{ff.client}.locked().enabled(false)},
-                    Line{Button{"Surname"}.tip("List by Student Surname").on_click([this] { pick_by_surname(); }),
+                    Line{Button{"Surname"}.tip("List by Student Surname")
+                             .on_click([this] { pick_by_surname(); }),
                          Box{ff.surname}.locked().enabled(false)},
                     Line{Label{"First name"}, Box{ff.firstname}.locked().enabled(false)},
                 }},
@@ -76,7 +77,8 @@ public:
                 },
             },
             .buttons = current.foot([this] { return clients; }, [this](const Client* row) { load(row); }, {
-                Button{Picture::find, "Find a client"}.on_click([this] { load_or_stay(find_client(desk, data, ff)); }),
+                Button{Picture::find, "Find a client"}
+                    .on_click([this] { load_or_stay(find_client(desk, data, ff)); }),
                 Gap{},
                 current.status(),
                 Button{"Save "}.primary().on_click([this] { save(); })
@@ -91,7 +93,8 @@ public:
 
 private:
     std::vector<Control> date_lines() {
-        std::vector<Control> lines{Line{Label{"Course/Module"}, Label{"Crscomm"}.tip("Course commencement date")}};
+        std::vector<Control> lines{
+            Line{Label{"Course/Module"}, Label{"Crscomm"}.tip("Course commencement date")}};
         for (std::size_t i = 0; i < rows.size(); ++i) {
             Commencement& row = rows[i];
             const std::string name = "crscomm" + std::to_string(i + 1);

@@ -35,7 +35,8 @@ public:
             .caption = "Class Enrolment Amendment in : " + amendment.collection.sysclass(),
             .buffers = {hh, ff},
             .body = {identity(), Columns{Stack{result(), activity()}, Stack{funding(), indicators()}}},
-            .buttons = position.foot([this] { return in_order(); }, [this](const Enrolment* row) { go_to(row); }, {
+            .buttons = position.foot([this] { return in_order(); },
+                                     [this](const Enrolment* row) { go_to(row); }, {
                 Button{"Browse"}.tip("Lclick by Client Id, Rclick by Surname")
                     .on_click([this] { browse_by(data.nat00120.by_trogclient); })
                     .on_right_click([this] { browse_by(data.nat00120.by_name); }),
@@ -64,7 +65,8 @@ private:
 
     Group result() {
         return {"Delivery and result", {
-            Line{Button{"Delivery mode"}.tip("Delivery type identifier ").on_click([this] { pick_delivery(); }),
+            Line{Button{"Delivery mode"}.tip("Delivery type identifier ")
+                     .on_click([this] { pick_delivery(); }),
                  Box{hh.dsi}.digits().locked([this] { return is_recognition(hh.outcome); })
                      .on_leave([this] { check_delivery(); }),
                  Description{[this] { return deliveries.describe(hh.dsi); }}},
@@ -116,7 +118,8 @@ private:
 
     Group funding() {
         return {"Funding", {
-            Line{Button{"State funding"}.tip("Victoria state funding code").on_click(st_fund.picker(funding_title)),
+            Line{Button{"State funding"}.tip("Victoria state funding code")
+                     .on_click(st_fund.picker(funding_title)),
                  Box{hh.st_fund}.upper().on_leave([this] { check_funding(); }),
                  Description{[this] { return codes_of(data.st_fund).describe(hh.st_fund); }}},
             Line{Label{"Contract id - DELTA  Apprentice - Client Id"},

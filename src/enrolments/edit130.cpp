@@ -56,7 +56,8 @@ public:
                          Description{issue_flag.description()}},
                 }},
             },
-            .buttons = current.foot([this] { return completions; }, [this](const Completion* row) { load(row); }, {
+            .buttons = current.foot([this] { return completions; },
+                                    [this](const Completion* row) { load(row); }, {
                 Button{"Browse"}.on_click([this] { pick(); }),
                 Gap{},
                 current.status(),

@@ -37,8 +37,8 @@ public:
                          Box{class_id}.named("class").upper().on_leave([this] { check_class(); }),
                          Description{[this] { return class_id.blank() ? "" : chosen.classname.str(); }}},
                 }},
-                Label{"Warning !  Any entry in the following fields will replace the existing Enrolment value."}
-                    .colour(red),
+                Label{"Warning !  Any entry in the following fields will replace the existing Enrolment "
+                      "value."}.colour(red),
                 Columns{activity(), funding()},
                 Line{Label{"Enter  CONFIRM  to update"}, sel_x.box()},
             },

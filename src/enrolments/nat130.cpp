@@ -85,11 +85,10 @@ public:
             .buffers = {ff},
             .body = {
                 Group{"Course", {
-                    Line{Button{"Course id"}.tip("Course listing  -- Lclick by Course id,  Rclick by  Coursename ")
+                    Line{Button{"Course id"}
+                             .tip("Course listing  -- Lclick by Course id,  Rclick by  Coursename ")
                              .on_click([this] { pick_course(courses); })
-                             .on_right_click([this] {
-                                 pick_course(data.nat00030.by_coursename.within(&Course::trogcourse, systrog));
-                             }),
+                             .on_right_click([this] { pick_course(courses_by_name); }),
                          Box{ff.course}.upper().on_leave([this] { check_course(); }),
                          detail([this] { return ff.coursename.str(); })},
                     detail([this] {
@@ -97,8 +96,8 @@ public:
                                ff.recognite + ",   Qualification status : " + ff.qual;
                     }),
                     detail([this] {
-                        return "Qualification field of education : " + ff.q_foe + ",   ANZSCO : " + ff.anzsco +
-                               ",   VET flag : " + ff.vet_flag;
+                        return "Qualification field of education : " + ff.q_foe + ",   ANZSCO : " +
+                               ff.anzsco + ",   VET flag : " + ff.vet_flag;
                     }),
                 }},
                 Grid{grid},
@@ -112,7 +111,9 @@ public:
                     .tip("Export  awarded clients for this course into Excel file: Lclick for data based on "
                          "reference year, Rclick for all data")
                     .on_click([this] { list_awards(completions_of(data, trogcourse())); })
-                    .on_right_click([this] { list_awards(data.nat00130.by_trogcourse.equal_to(trogcourse())); }),
+                    .on_right_click([this] {
+                        list_awards(data.nat00130.by_trogcourse.equal_to(trogcourse()));
+                    }),
                 Gap{},
                 template_button([this] { return is_template_on(data); }, [this] { lay130(desk, data); }),
                 Button{"Edit"}.on_click([this] { edit(); })
@@ -186,6 +187,7 @@ private:
     Database& data;
     const Text<10> systrog = data.collection().systrog;
     const View<Course> courses = data.nat00030.by_trogcourse.starting_with(systrog);
+    const View<Course> courses_by_name = data.nat00030.by_coursename.within(&Course::trogcourse, systrog);
     Place<Course> current{data.nat00030};
     Course ff;
     const Tag<Completion>* sel_label1 = &data.nat00130.by_trogclient;
