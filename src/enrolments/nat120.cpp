@@ -14,14 +14,16 @@ namespace {
 
 constexpr const char* class_title = "Class selection";
 
+List<Client> pick_list(const View<Client>& clients) {
+    return clients.list().only({"client", "surname", "firstname", "sex", "birthdate", "postcode",
+                                "contractid", "client_app", "pci", "pcsi"});
+}
+
 class ClassEnrolmentForm {
 public:
     ClassEnrolmentForm(Desk& desk, Database& data) : desk(desk), data(data) {
-        desk.busy();
         prepare_commencement(data);
         data.nat00120.by_class_key.prepare();
-        data.nat00080.by_trogclient.prepare();
-        data.nat00080.by_surname.prepare();
         load(classes.first());
     }
 
@@ -69,10 +71,8 @@ public:
                          "enrolment record"),
                 Button{"Enrolment Entry"}.primary()
                     .tip("Enrol client(s) into the class, Lclick by ID, Rclick by Surname")
-                    .on_click([this] { enter(data.nat00080.by_trogclient.starting_with(systrog), ""); })
-                    .on_right_click([this] {
-                        enter(data.nat00080.by_surname.within(&Client::trogclient, systrog), "0000");
-                    }),
+                    .on_click([this] { enter(clients_by_id, ""); })
+                    .on_right_click([this] { enter(clients_by_surname, "0000"); }),
                 tidying_return_button(desk, data, data.nat00120),
             }),
             .fills_screen = true,
@@ -135,14 +135,12 @@ private:
         load(picked ? picked : current.row());
     }
 
-    void enter(const View<Client>& clients, const Text<4>& hourattend) {
+    void enter(const List<Client>& tmp, const Text<4>& hourattend) {
         if (ff.class_.blank()) {
             desk.tell(
                 error("Class code is empty !", "Error !! You can't select any students for empty class"));
             return;
         }
-        const List<Client> tmp = clients.list().only({"client", "surname", "firstname", "sex", "birthdate",
-                                                      "postcode", "contractid", "client_app", "pci", "pcsi"});
         if (const auto chosen = select_students(desk, tmp, ff.class_, ff.classname)) {
             report_added(desk, enrol(data, ff, *chosen, hourattend), chosen->size());
         }
@@ -153,6 +151,10 @@ private:
     const Text<10> systrog = data.collection().systrog;
     const std::string sysclass = data.collection().sysclass();
     const View<Class> classes = classes_by_key(data);
+    // Listed once, so that each entry opens at once: no client changes while the form is open.
+    const List<Client> clients_by_id = pick_list(data.nat00080.by_trogclient.starting_with(systrog));
+    const List<Client> clients_by_surname =
+        pick_list(data.nat00080.by_surname.within(&Client::trogclient, systrog));
     Place<Class> current{data.nat00070};
     Class ff;
     Sort sel_label1 = Sort::trogclient;
@@ -162,6 +164,7 @@ private:
 }  // namespace
 
 void nat120(Desk& desk, Database& data) {
+    desk.busy();
     desk.show(ClassEnrolmentForm{desk, data}.form());
 }
 

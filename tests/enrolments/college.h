@@ -2,6 +2,7 @@
 #pragma once
 
 #include "enrolments/forms.h"
+#include "platform/new_file.h"
 #include "support/scripted_user.h"
 
 namespace quendra::enrolments {
