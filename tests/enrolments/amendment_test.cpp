@@ -75,14 +75,14 @@ TEST_F(Amending, TheDateBoxesCompleteInformAndLetGo) {
         {"start_yy", "10", "2010", "Invalid date"},
         {"start_dd", "1", "01", ""},
         {"end_mm", "13", "13", "Invalid month"},
-        {"end_mm", "1", "01", ""},
+        {"end_mm", "1", "01", "Invalid date"},  // Said by the year box, on the way back.
         {"end_yy", "010", "2010", "Start activity date after End activity date"},
         {"start_yy", "9", "2009", ""},
+        {"end_mm", "6", "06", ""},
         {"end_yy", "9", "2009", "Data outside the scope"},
         {"start_yy", "11", "2011", "Start activity date > End activity date"},
         {"end_yy", "", "", "Invalid year "},
         {"start_yy", "10", "2010", "Start activity date > End activity date"},
-        {"end_mm", "6", "06", ""},
         {"end_yy", "11", "2011", "Non continous outcome must be completed within current collection year"},
         {"start_yy", "9", "2009", "Total activity more than maximum no of years!!"},
     };

@@ -34,6 +34,7 @@ inline Enrolment sound(std::string_view in_class, std::string_view client) {
 struct College : UserTest {
     College() {
         write_file(real_disk(), folder / "EXCEL.BAT", "#!/bin/sh\n");  // No spreadsheet program is to open.
+        make_executable(folder / "EXCEL.BAT");
         add(Course{.course = "BAKE", .coursename = "BAKING", .qual = "514", .vet_flag = "Y"});
         add(Module{.module = "OVEN", .modulename = "USE AN OVEN", .m_u_flag = "M"});
         add(Class{"A", "MORNING", "", "BAKE", "OVEN", "P", "10", "0040", "01032010", "30062010", "LOC"});
