@@ -45,6 +45,14 @@ Layout Layout::only(const std::vector<std::string_view>& names) const {
     return some;
 }
 
+Layout Layout::without(const std::vector<std::string_view>& names) const {
+    Layout others;
+    for (const Column& column : columns_) {
+        if (std::ranges::count(names, column.name) == 0) others.add(column);
+    }
+    return others;
+}
+
 const Column* Layout::find(std::string_view name) const {
     const auto column = std::ranges::find(columns_, name, &Column::name);
     return column == columns_.end() ? nullptr : &*column;

@@ -37,6 +37,8 @@ public:
 
     /// Some of the columns, in the order named, each still where it lies in the whole row.
     Layout only(const std::vector<std::string_view>& names) const;
+    /// The other columns, closed up: the layout of a narrower row.
+    Layout without(const std::vector<std::string_view>& names) const;
 
     /// Null when there is no such column.
     const Column* find(std::string_view name) const;

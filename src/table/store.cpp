@@ -1,6 +1,8 @@
 // The tables of one folder.
 #include "table/store.h"
 
+#include "platform/paths.h"
+
 namespace quendra {
 
 Store::Store(Path folder, Disk& disk)
@@ -37,6 +39,28 @@ void Store::roll_back() {
     for (TableFile* table : tables_) {
         if (table->changed()) table->unload();
     }
+}
+
+TableFile& Store::new_work_table(const std::string& name, Layout layout) {
+    auto& table = work_tables_[name] = std::make_unique<TableFile>(*this, name, std::move(layout));
+    table->clear();
+    return *table;
+}
+
+TableFile* Store::find_work_table(const std::string& name) {
+    auto& table = work_tables_[name];
+    if (!table) table = std::make_unique<TableFile>(*this, name, Layout{});
+    if (!table->exists()) return nullptr;
+    if (Layout stored = table->stored_layout(); stored != table->layout()) {
+        table = std::make_unique<TableFile>(*this, name, std::move(stored));
+    }
+    return table.get();
+}
+
+void Store::erase_work_table(const std::string& name) {
+    recover();
+    work_tables_.erase(name);
+    disk_.remove(entry_in(folder_, name + ".dbf"));
 }
 
 void Store::close_work_tables() {

@@ -31,9 +31,20 @@ public:
     template <RowType Row>
     Table<Row>& work_table(const std::string& name) {
         auto& table = work_tables_[name];
-        if (!table) table = std::make_unique<Table<Row>>(*this, name);
-        return dynamic_cast<Table<Row>&>(*table);
+        if (!dynamic_cast<Table<Row>*>(table.get())) table = std::make_unique<Table<Row>>(*this, name);
+        return static_cast<Table<Row>&>(*table);
     }
+
+    // A work table whose columns vary from run to run has no row type. A reference to a work table is good
+    // until its name is made anew, erased, or asked for with other columns.
+
+    /// An empty one, in place of whatever bore that name.
+    TableFile& new_work_table(const std::string& name, Layout layout);
+    /// With the columns that it was made with; null when there is none.
+    TableFile* find_work_table(const std::string& name);
+    /// At once and for good: no roll-back undoes it.
+    void erase_work_table(const std::string& name);
+
     /// Frees the memory of the work tables that have no pending change; they are read again when used.
     void close_work_tables();
 

@@ -57,8 +57,8 @@ void convert(const Path& file, const Records& stored, Records& records) {
 
 }  // namespace
 
-TableFile::TableFile(Store& store, std::string name, const Layout& layout)
-    : store_(store), name_(std::move(name)), layout_(layout) {
+TableFile::TableFile(Store& store, std::string name, Layout layout)
+    : store_(store), name_(std::move(name)), layout_(std::move(layout)) {
     store_.tables_.push_back(this);
 }
 

@@ -19,7 +19,7 @@ class Store;
 /// A pointer to a row is good until the table is packed, cleared or rolled back.
 class TableFile {
 public:
-    TableFile(Store& store, std::string name, const Layout& layout);
+    TableFile(Store& store, std::string name, Layout layout);
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
     virtual ~TableFile();
@@ -69,7 +69,7 @@ private:
 
     Store& store_;
     std::string name_;
-    const Layout& layout_;
+    Layout layout_;
     mutable std::vector<Index*> indexes_;
 
     mutable Records records_;
