@@ -18,18 +18,20 @@ Copier Copier::by_position(const Layout& from, const Layout& to) {
 }
 
 void Copier::pair(const Column& from, const Column& to) {
-    if ((from.type == ColumnType::logical) == (to.type == ColumnType::logical)) pairs_.push_back({from, to});
+    if ((from.type == ColumnType::logical) != (to.type == ColumnType::logical)) return;
+    if (from.type != to.type || from.width != to.width || from.decimals != to.decimals) {
+        converted_.push_back({from, to});
+    } else if (Run* last = runs_.empty() ? nullptr : &runs_.back();
+               last && last->from + last->width == from.offset && last->to + last->width == to.offset) {
+        last->width += to.width;
+    } else {
+        runs_.push_back({from.offset, to.offset, to.width});
+    }
 }
 
 void Copier::operator()(const char* from, char* to) const {
-    for (const auto& [source, target] : pairs_) {
-        if (source.type == target.type && source.width == target.width &&
-            source.decimals == target.decimals) {
-            std::memcpy(to + target.offset, from + source.offset, target.width);
-        } else {
-            target.put(to, source.shown(from));
-        }
-    }
+    for (const Run& run : runs_) std::memcpy(to + run.to, from + run.from, run.width);
+    for (const auto& [source, target] : converted_) target.put(to, source.shown(from));
 }
 
 }  // namespace quendra

@@ -19,10 +19,17 @@ private:
         Column from;
         Column to;
     };
+    /// Neighbouring columns that are alike on both sides.
+    struct Run {
+        std::size_t from;
+        std::size_t to;
+        std::size_t width;
+    };
 
     void pair(const Column& from, const Column& to);
 
-    std::vector<Pair> pairs_;
+    std::vector<Run> runs_;
+    std::vector<Pair> converted_;
 };
 
 template <RowType To, RowType From>
