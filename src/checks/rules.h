@@ -39,13 +39,18 @@ struct Rule {
 template <class Subject>
 using Rules = std::vector<Rule<Subject>>;
 
-/// Adds one error row: the row's fields by name, and the remark cut to its column.
+/// The row's fields by name, and the remark cut to its column.
 template <RowType Error, RowType Row>
-void report(Table<Error>& errors, const Row& row, std::string_view remark) {
+Error error_row(const Row& row, std::string_view remark) {
     Error error = copy_by_name<Error>(row);
     if constexpr (requires { error.employment; }) error.employment = row.labour_fs;
     error.remarks = remark;
-    errors.append(error);
+    return error;
+}
+
+template <RowType Error, RowType Row>
+void report(Table<Error>& errors, const Row& row, std::string_view remark) {
+    errors.append(error_row<Error>(row, remark));
 }
 
 template <RowType Row>
