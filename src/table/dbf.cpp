@@ -121,6 +121,14 @@ Records read_dbf(Disk& disk, const Path& file) {
     return records;
 }
 
+void require_columns(const Path& file, const Layout& stored, const Layout& expected) {
+    const auto shared =
+        std::ranges::count_if(expected, [&](const Column& column) { return stored.find(column.name); });
+    if (2 * static_cast<std::size_t>(shared) <= expected.size()) {
+        throw FileError(file, "the table does not have the columns that it should");
+    }
+}
+
 std::string dbf_header(const Layout& layout, std::size_t rows) {
     std::string header(block_size, '\0');
     std::size_t stride = 1;

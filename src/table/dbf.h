@@ -24,6 +24,9 @@ void read_dbf_rows(Disk& disk, const Path& file, const DbfHeader& header, Record
 /// Both steps at once.
 Records read_dbf(Disk& disk, const Path& file);
 
+/// Throws a FileError unless the file has more than half of the expected columns: it is some other table.
+void require_columns(const Path& file, const Layout& stored, const Layout& expected);
+
 std::string dbf_header(const Layout& layout, std::size_t row_count);
 
 /// Writes a table outside any commit; it appears whole or not at all.

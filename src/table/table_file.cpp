@@ -13,11 +13,7 @@ namespace {
 
 /// Our columns, and behind them those that only the file has.
 Layout widened(const Path& file, Layout ours, const Layout& stored) {
-    const auto shared =
-        std::ranges::count_if(ours, [&](const Column& column) { return stored.find(column.name); });
-    if (2 * static_cast<std::size_t>(shared) <= ours.size()) {
-        throw FileError(file, "the table does not have the columns that it should");
-    }
+    require_columns(file, stored, ours);
     for (const Column& column : stored) {
         const Column* own = ours.find(column.name);
         if (own == nullptr) {
