@@ -100,7 +100,7 @@ inline bool invalid_fee_help(const CheckedEnrolment& e) {
     return !is_yes_or_no(e.vetfeeh);
 }
 
-inline bool invalid_study_reason(const CheckedEnrolment& e) {
+inline bool invalid_study_reason(const Enrolment& e) {
     return !e.st_reason.one_of("01", "02", "03", "04", "05", "06", "07", "08", "11", "12", "@@");
 }
 
