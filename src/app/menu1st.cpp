@@ -6,6 +6,7 @@
 #include "clients/forms.h"
 #include "enrolments/forms.h"
 #include "export/forms.h"
+#include "import/forms.h"
 #include "shell/backup.h"
 #include "shell/rebuild.h"
 #include "shell/sys_ctl.h"
@@ -77,6 +78,7 @@ std::vector<MenuItem> menu1st(Desk& desk, Database& data) {
         {"&Utilities", {
             {"Rebuil&d indexes", open(rebuild_indexes)},
             {"&Purge data", open(enrolments::deletex)},
+            {"&Import data", open(importing::import_)},
             {"&Backup data", open(backup)},
             {"&Restore data", open(restore)},
             {"Class c&opy", open(enrolments::classcop)},

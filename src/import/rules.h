@@ -12,8 +12,8 @@ template <class Subject>
 struct MarkedRule {
     std::string remark;
     std::function<bool(const Subject&)> fails;
-    std::optional<Variant> only_in = {};
-    std::function<std::string(const Subject&)> detail = {};
+    std::optional<Variant> only_in;
+    std::function<std::string(const Subject&)> detail;
 };
 
 /// One run of the check. It reads nothing that is not in memory, so several threads may share it.
