@@ -143,7 +143,7 @@ bool FormWindow::take_key(const Element& element, const QKeyEvent& event) {
     const auto* grid = element.as<parts::Grid>();
     const Click click = shift ? Click::right : Click::left;
     const auto step = [&](Step direction) {
-        if (grid && static_cast<GridView*>(arranger_.widgets().at(&element))->step_to_next_choice(direction))
+        if (grid && static_cast<GridView*>(arranger_.widgets().at(&element))->step_to_next_cell(direction))
             return;
         focus_shown_ = nullptr;  // A box that keeps the focus offers its text for typing over.
         screen_.step(direction);
@@ -192,8 +192,14 @@ void FormWindow::mousePressEvent(QMouseEvent* /*event*/) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(screen_.closed());
+    if (screen_.closed()) return;
     // Qt ignores a window's own closing while it is still handling the request.
-    if (!screen_.closed()) QTimer::singleShot(0, this, [this] { screen_.close_box(); });
+    QTimer::singleShot(0, this, [this] {
+        for (const auto& [element, widget] : arranger_.widgets()) {
+            if (element->as<parts::Grid>()) static_cast<GridView*>(widget)->finish_edit();
+        }
+        screen_.close_box();
+    });
 }
 
 }  // namespace quendra::desktop

@@ -2,6 +2,7 @@
 #include "desktop/grid_model.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -114,6 +115,18 @@ QWidget* CellEditors::createEditor(QWidget* parent, const QStyleOptionViewItem& 
         return box;
     }
     return new cmbGridCombo{*choices, const_cast<CellEditors&>(*this), parent};  // Signals are not const.
+}
+
+/// Enter acts as Tab does. Qt's own handling of it comes late, behind what is typed next.
+bool CellEditors::eventFilter(QObject* editor, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(editor);
+    const auto* press = box && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (!press || (press->key() != Qt::Key_Return && press->key() != Qt::Key_Enter)) {
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+    emit commitData(box);
+    emit closeEditor(box, press->modifiers().testFlag(Qt::ShiftModifier) ? EditPreviousItem : EditNextItem);
+    return true;
 }
 
 void CellEditors::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -42,6 +42,8 @@ public:
                const QModelIndex& index) const override;
 
 private:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
     const GridModel& model_;
 };
 

@@ -67,6 +67,10 @@ void GridView::fit_columns() {
         }
         const Column* column = model_->column_at(section);
         if (column == nullptr || grid_.choices.contains(column->name)) width += arrow;
+        if (column != nullptr && grid_.on_edit && grid_.choices.empty()) {
+            const int room_to_type = std::min(static_cast<int>(column->width), 20);
+            width = std::max(width, room_to_type * fontMetrics().horizontalAdvance('A') + margin);
+        }
         setColumnWidth(section, std::min(width, widest));
         content_width_ += std::min(width, widest);
     }
@@ -95,12 +99,26 @@ void GridView::toggle_mark(int row) {
     viewport()->update();
 }
 
-bool GridView::step_to_next_choice(Step direction) {
+bool GridView::step_to_next_cell(Step direction) {
     const QModelIndex next =
         currentIndex().siblingAtColumn(currentIndex().column() + (direction == Step::forward ? 1 : -1));
-    if (!model_->choices_at(currentIndex()) || !model_->choices_at(next)) return false;
+    if (!(currentIndex().flags() & next.flags()).testFlag(Qt::ItemIsEditable)) return false;
     setCurrentIndex(next);
     return true;
+}
+
+void GridView::finish_edit() {
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+/// The next cell is only highlighted, as it is when no cell was open.
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (hint == QAbstractItemDelegate::EditNextItem) step_to_next_cell(Step::forward);
+    if (hint == QAbstractItemDelegate::EditPreviousItem) step_to_next_cell(Step::back);
 }
 
 /// A code is typed as into a box, Delete empties the cell, and F4 opens its list.

@@ -15,8 +15,10 @@ public:
 
     /// Follows the grid's state after an action.
     void follow_state();
-    /// Tab and Enter go along the drop-down cells of a row before they leave the grid.
-    bool step_to_next_choice(Step direction);
+    /// Tab and Enter go along the editable cells of a row before they leave the grid.
+    bool step_to_next_cell(Step direction);
+    /// Stores what has been typed into a cell that is still open.
+    void finish_edit();
     QSize sizeHint() const override;
 
 private:
@@ -25,6 +27,7 @@ private:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
     bool take_choice_key(const QKeyEvent& event);
