@@ -63,8 +63,8 @@ constexpr Dialect r4_to_e5{
 };
 
 using ClientsByCode = RowMap<10, Client>;
-/// The first enrolment of each client as an apprentice or trainee.
-using Contracts = std::unordered_map<Text<10>, Enrolment>;
+/// By client: the DELTA identifiers of their first enrolment as an apprentice or trainee.
+using Contracts = std::unordered_map<Text<10>, std::pair<Text<10>, Text<10>>>;
 
 class Conversion {
 public:
@@ -76,10 +76,12 @@ public:
         pivot(NatFile::disabilities, "disable", disability_codes);
         pivot(NatFile::prior_education, "prior_ach", prior_education_codes);
 
-        std::vector<Client> clients = read_clients();
-        const ClientsByCode by_code{clients, &Client::client};
+        convert_clients();
+        const Staged<Client> clients{data_};
+        const ClientsByCode by_code{clients.rows, &Client::client};
         convert_completions(by_code);
-        stage_clients(clients, convert_enrolments(by_code));
+        const Contracts contracts = convert_enrolments(by_code);
+        if (dialect_.completes_clients) give_contracts(clients, contracts);
     }
 
 private:
@@ -152,42 +154,28 @@ private:
         }
     }
 
-    std::vector<Client> read_clients() const {
-        std::vector<Client> clients;
-        clients.reserve(input(NatFile::clients).size());
-        for_each_as<Client>(input(NatFile::clients), [&](const Client& row) { clients.push_back(row); });
-        if (dialect_.completes_clients) get85(clients);
-        for (Client& row : clients) {
+    void convert_clients() {
+        const Records& postal = input(NatFile::postal_details);
+        const auto postal_lines = first_rows_by(postal, "client");
+        const Copier get85 = Copier::by_name(
+            postal.layout(), Client::layout().only({"title", "street", "suburb", "postcode2", "state_id",
+                                                    "tele_home", "tele_work", "mobile", "email"}));
+        convert_each<Client>(NatFile::clients, [&](Client& row) {
+            const auto line = postal_lines.find(row.client);
+            if (dialect_.completes_clients && line != postal_lines.end()) get85(line->second, bytes_of(row));
             if (row.eng_spoken.blank() && row.language != english) row.eng_spoken = "@";
             row.trogclient = joined(systrog_, row.client);
             dialect_.amend_client(row, data_);
-        }
-        return clients;
+        });
     }
 
-    void get85(std::vector<Client>& clients) const {
-        const Records& lines = input(NatFile::postal_details);
-        const Copier copy =
-            Copier::by_name(lines.layout().only({"title", "street", "suburb", "postcode2", "state_id",
-                                                 "tele_home", "tele_work", "mobile", "email"}),
-                            Client::layout());
-        const auto by_client = first_rows_by(lines, "client");
-        for (Client& row : clients) {
-            if (const auto line = by_client.find(row.client); line != by_client.end()) {
-                copy(line->second, bytes_of(row));
-            }
-        }
-    }
-
-    void stage_clients(std::vector<Client>& clients, const Contracts& contracts) {
-        auto staged = stage<Client>(data_, dialect_.release);
-        for (Client& row : clients) {
-            if (const auto found = contracts.find(row.client);
-                dialect_.completes_clients && found != contracts.end()) {
-                row.contractid = found->second.contractid;
-                row.client_app = found->second.client_app;
-            }
-            staged.append(row);
+    static void give_contracts(const Staged<Client>& clients, const Contracts& contracts) {
+        for (const Client* stored : clients.rows) {
+            const auto found = contracts.find(stored->client);
+            if (found == contracts.end()) continue;
+            Client row = *stored;
+            std::tie(row.contractid, row.client_app) = found->second;
+            clients.table.update_bytes(bytes_of(*stored), bytes_of(row));
         }
     }
 
@@ -227,7 +215,7 @@ private:
             row.class_key = joined(sysclass_, row.class_);
             dialect_.amend_enrolment(row);
             staged.append(row);
-            if (funds_apprentices(row.st_fund.trimmed())) contracts.try_emplace(row.client, row);
+            if (funds_apprentices(row.st_fund.trimmed())) { contracts.try_emplace(row.client, row.contractid, row.client_app); }
         });
         return contracts;
     }
