@@ -34,7 +34,7 @@ void copy_completions(const Extract& extract, const Settings& settings) {
 
 void pair_enrolments(const Extract& extract, const View<Enrolment>& enrolments) {
     extract.tmp2002.clear();
-    for_each_pair(enrolments, &Enrolment::class_, extract.tmp00070.all(), &Class::class_,
+    for_each_pair(enrolments.rows(), &Enrolment::class_, extract.tmp00070.all().rows(), &Class::class_,
                   [&](const Enrolment& e, const Class& in) {
                       extract.tmp2002.append({in.class_, in.tpl, in.course, in.module, e.client});
                   });

@@ -1,24 +1,15 @@
 // The collection extract: copies of the NAT tables, pruned to what the exported activity reaches.
 #pragma once
 
-#include <unordered_map>
-
+#include "checks/pairing.h"
 #include "export/settings.h"
-#include "table/row_map.h"
 
 namespace quendra::exporting {
 
-// clang-format off
+using checks::for_each_pair;
+using checks::Pairing;
 
-/// An enrolment with a class of the same code.
-struct Pairing {
-    QUENDRA_FIELDS(
-        (class_, Text<12>),
-        (tpl, Text<10>),
-        (course, Text<10>),
-        (module, Text<12>),
-        (client, Text<10>))
-};
+// clang-format off
 
 struct ClientCourse {
     QUENDRA_FIELDS(
@@ -53,23 +44,5 @@ struct Extract {
     /// Each client and course of tmp2002 once and in order, then those of every completion.
     Table<ClientCourse>& tmp2003 = data.work_table<ClientCourse>("tmp2003");
 };
-
-/// Calls `visit(enrolment, class)` for each enrolment with every class of the same code or key, in stored
-/// order.
-template <std::size_t Width>
-void for_each_pair(const View<Enrolment>& enrolments, Text<Width> Enrolment::*own_key,
-                   const View<Class>& classes, Text<Width> Class::*key, auto visit) {
-    const RowMap first{classes, key};
-    std::unordered_map<const Class*, std::vector<const Class*>> namesakes;
-    for (const Class& row : classes) {
-        if (const Class* earlier = first.find(row.*key); earlier != &row) namesakes[earlier].push_back(&row);
-    }
-    first.find_each(enrolments.rows(), own_key, [&](const Enrolment& enrolment, const Class* found) {
-        if (found != nullptr) visit(enrolment, *found);
-        if (const auto others = namesakes.find(found); others != namesakes.end()) {
-            for (const Class* row : others->second) visit(enrolment, *row);
-        }
-    });
-}
 
 }  // namespace quendra::exporting
