@@ -19,7 +19,7 @@ struct Dialect {
     Recodes organisation_types = {};
     Recodes class_delivery_modes = {};
     /// The program category of every module; none to take it as it was read.
-    std::optional<Text<1>> acfe = "E";
+    std::optional<std::string_view> acfe = "E";
     /// Whether a client takes postal details and DELTA identifiers from the other files.
     bool completes_clients = true;
     void (*amend_client)(Client&, const Database&) = [](Client&, const Database&) {};
@@ -109,7 +109,7 @@ private:
         convert_each<Course>(NatFile::courses, [&](Course& row) { row.trogcourse = systrog_ + row.course; });
         convert_each<Module>(NatFile::modules, [&](Module& row) {
             row.trogmodule = systrog_ + row.module;
-            row.acfe = dialect_.acfe.value_or(row.acfe);
+            if (dialect_.acfe) row.acfe = *dialect_.acfe;
         });
     }
 
