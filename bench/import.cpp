@@ -40,7 +40,8 @@ void temporary_import(benchmark::State& state) {
     const FreshFolder folder(state.range(0));
     const PeakMemory memory{state};
     for (auto _ : state) {
-        if (folder.run(importing::importr6, "ime00120.dbf") != state.range(0)) state.SkipWithError("rows were lost");
+        if (folder.run(importing::importr6, "ime00120.dbf") != state.range(0))
+            state.SkipWithError("rows were lost");
     }
 }
 
@@ -49,7 +50,8 @@ void confirm_import(benchmark::State& state) {
     folder.run(importing::importr6, "ime00120.dbf");
     const PeakMemory memory{state};
     for (auto _ : state) {
-        if (folder.run(importing::impupdat, "nat00120.dbf") != state.range(0)) state.SkipWithError("rows were lost");
+        if (folder.run(importing::impupdat, "nat00120.dbf") != state.range(0))
+            state.SkipWithError("rows were lost");
     }
 }
 

@@ -1,6 +1,7 @@
 // Any bytes as a set of NAT files: they are refused, or else staged, checked and confirmed without a fault.
 //
-// The first byte chooses the release. The files follow in the order of their numbers, with form feeds between.
+// The first byte chooses the release. The files follow in the order of their numbers, with form feeds
+// between.
 #include <cstdlib>
 #include <map>
 

@@ -57,8 +57,8 @@ void list_repeats(std::span<const Taken> of_client, Findings<Enrolment>& finding
 
 Findings<Enrolment> repeated_modules(const Extract& extract) {
     auto taken = room_for<Taken>(extract.tmp2002.size());
-    for_each_pair(extract.tmp00120.all().rows(), &Enrolment::class_, extract.tmp00070.all().rows(), &Class::class_,
-                  [&](const Enrolment& e, const Class& in) {
+    for_each_pair(extract.tmp00120.all().rows(), &Enrolment::class_, extract.tmp00070.all().rows(),
+                  &Class::class_, [&](const Enrolment& e, const Class& in) {
                       taken.push_back({&e, e.client, in.course, in.module, e.enrl_start});
                   });
     sort_by_key(taken, &Taken::client);

@@ -70,8 +70,8 @@ void Aqtf::count() {
     const Extract& extract = output_.extract;
     auto studies = room_for<Study>(extract.tmp00120.size());
     for_each_pair(
-        extract.tmp00120.all().rows(), &Enrolment::class_key, extract.tmp00070.all().rows(), &Class::class_key,
-        [&](const Enrolment& e, const Class& in) {
+        extract.tmp00120.all().rows(), &Enrolment::class_key, extract.tmp00070.all().rows(),
+        &Class::class_key, [&](const Enrolment& e, const Class& in) {
             if (e.class_.blank() || e.outcome == "70") return;
             studies.push_back({e.client, in.course, in.module, e.outcome.one_of("20", "51", "60", "81")});
         });

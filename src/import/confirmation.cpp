@@ -17,9 +17,9 @@ Verdict check_staging(Database& data) {
     const Collection collection = data.collection();
     const Staged<Organisation> staged{data};
     if (staged.rows.size() != 1) {
-        return update_failure(
-            "Number of Training Organisation in the Input File is  " + right_aligned(std::ssize(staged.rows), 5),
-            " Too many Trog data");
+        return update_failure("Number of Training Organisation in the Input File is  " +
+                                  right_aligned(std::ssize(staged.rows), 5),
+                              " Too many Trog data");
     }
     if (const Text<10>& trog = staged.rows.front()->trog; trog != collection.systrog) {
         return update_failure("Defined TR0G=" + collection.systrog + " vs  Data Trog=" + trog,
@@ -127,7 +127,8 @@ Verdict confirm(Database& data, Origin origin) {
     append_absent(data.nat00120, staged.enrolments,
                   [](const Enrolment& e) { return joined(e.class_key, e.client); });
     append_completions(data, staged, origin);
-    if (origin == Origin::previous_release && data.find_work_table(staging_name(table_number<ClientComments>))) {
+    if (origin == Origin::previous_release &&
+        data.find_work_table(staging_name(table_number<ClientComments>))) {
         append_absent(data.nat00081, Staged<ClientComments>{data}, &ClientComments::trogclient);
     }
     set_client_floor(data);

@@ -215,7 +215,9 @@ private:
             row.class_key = joined(sysclass_, row.class_);
             dialect_.amend_enrolment(row);
             staged.append(row);
-            if (funds_apprentices(row.st_fund.trimmed())) { contracts.try_emplace(row.client, row.contractid, row.client_app); }
+            if (funds_apprentices(row.st_fund.trimmed())) {
+                contracts.try_emplace(row.client, row.contractid, row.client_app);
+            }
         });
         return contracts;
     }
@@ -231,7 +233,10 @@ private:
 void convert(Database& data, Release release) {
     // Text files have no comments, and those of an earlier import are not these clients'.
     data.erase_work_table(staging_name(table_number<ClientComments>));
-    Conversion{data, release == Release::six ? r6_to_e6 : release == Release::five ? r5_to_e6 : r4_to_e5}.run();
+    Conversion{data, release == Release::six    ? r6_to_e6
+                     : release == Release::five ? r5_to_e6
+                                                : r4_to_e5}
+        .run();
 }
 
 }  // namespace quendra::importing

@@ -104,7 +104,8 @@ private:
         const Staged<Organisation> staged{data_};
         const Text<10> trog = staged.rows.empty() ? "" : staged.rows.front()->trog.view();
         if (staged.rows.empty() || trog != systrog_) return other_organisation(trog, systrog_);
-        if (const Organisation* own = data_.nat00010.all().first(); !is_release_4() && (!own || own->trog != trog)) {
+        if (const Organisation* own = data_.nat00010.all().first();
+            !is_release_4() && (!own || own->trog != trog)) {
             return import_failure("Different Training Organisation Identifier ! ");
         }
         if (staged.rows.size() != 1) return not_one_organisation();
@@ -113,7 +114,8 @@ private:
 
     void stage_comments(const std::vector<Path>& candidates) {
         const auto file = std::ranges::find_if(candidates, file_exists);
-        fill(stage<ClientComments>(data_), file == candidates.end() ? Records{} : read_dbf(data_.disk(), *file));
+        fill(stage<ClientComments>(data_),
+             file == candidates.end() ? Records{} : read_dbf(data_.disk(), *file));
     }
 
     void stage_release_5() {
@@ -141,7 +143,8 @@ private:
             row.report_in = data_.collection().ref_yr;
             return true;
         });
-        stage_comments({folder_.path_of("CLIENTM.DBF"), entry_in(installation(data_, "QUENDRA4"), "CLIENTM.DBF")});
+        stage_comments(
+            {folder_.path_of("CLIENTM.DBF"), entry_in(installation(data_, "QUENDRA4"), "CLIENTM.DBF")});
     }
 
     void stage_locations_of_release_4() {
@@ -156,7 +159,8 @@ private:
         const Records from = source<Client>();
         const Copier in_place = Copier::by_position(from.layout(), Client::layout());
         const Copier moved = Copier::by_name(
-            from.layout(), Client::layout().only({"street", "suburb", "postcode2", "tele_home", "trogclient"}));
+            from.layout(),
+            Client::layout().only({"street", "suburb", "postcode2", "tele_home", "trogclient"}));
         auto staged = stage<Client>(data_, staged_as_);
         for (std::size_t number = 0; number < from.size(); ++number) {
             if (Records::is_marked(from[number])) continue;
@@ -166,7 +170,8 @@ private:
             row.contractid = row.client_app = "";
             row.title = title_for(row.sex);
             row.postcode2 = postal_postcode(row);
-            if (const Postcode* place = data_.postcode.by_code.find(row.postcode2)) row.state_id = place->state_id;
+            if (const Postcode* place = data_.postcode.by_code.find(row.postcode2))
+                row.state_id = place->state_id;
             staged.append(row);
         }
     }

@@ -14,8 +14,8 @@ namespace {
 void check(Desk& desk, Database& data, Variant variant) {
     desk.progress("Processing System Integrity check !");
     validate(data, variant);
-    desk.tell(
-        {"The IMPORT process is completed, please check the Error log", "Congratulation  !", Icon::information});
+    desk.tell({"The IMPORT process is completed, please check the Error log", "Congratulation  !",
+               Icon::information});
 }
 
 void import_files(Desk& desk, Database& data, Release release) {

@@ -67,7 +67,9 @@ using Step = std::function<void(char* row, std::string_view line)>;
 std::vector<Step> steps_for(Release release, NatFile file, const Layout& layout) {
     std::vector<Step> steps;
     const auto amend = [&](const Column& column, void (*change)(Field)) {
-        steps.emplace_back([&column, change](char* row, auto) { change({row + column.offset, column.width}); });
+        steps.emplace_back([&column, change](char* row, auto) {
+            change({row + column.offset, column.width});
+        });
     };
     if (const Column* client = layout.find("client")) amend(*client, fill_gaps_with_zeros);
     for (const Amendment& rule : amendments) {
@@ -135,9 +137,9 @@ void number_classes(TableFile& table) {
 /// Release 4 has the postal details twice, and those of the survey file count.
 void update80(TableFile& clients_read, const Records& survey) {
     const Layout& layout = clients_read.layout();
-    const Copier copy = Copier::by_name(
-        survey.layout().only({"street", "suburb", "postcode2", "tele_home", "tele_work", "mobile", "fax", "email"}),
-        layout);
+    const Copier copy = Copier::by_name(survey.layout().only({"street", "suburb", "postcode2", "tele_home",
+                                                              "tele_work", "mobile", "fax", "email"}),
+                                        layout);
     const auto first_rows = first_rows_by(clients_read.records(), "client");
     for (std::size_t number = 0; number < survey.size(); ++number) {
         const auto found = first_rows.find(survey.layout().at("client").in(survey[number]));
@@ -179,7 +181,8 @@ Verdict read_files(Database& data, Release release) {
         read_lines(*lines, release, file, table, line_width);
 
         if (file == organisation) {
-            if (Verdict refusal = check_organisation(table.records(), data.collection().systrog)) return refusal;
+            if (Verdict refusal = check_organisation(table.records(), data.collection().systrog))
+                return refusal;
         } else if (file == enrolments) {
             number_classes(table);
         } else if (file == postal_details && release == Release::four) {

@@ -21,7 +21,8 @@ void recode(Text<Width>& code, Recodes recodes) {
     if (found != recodes.end()) code = found->to;
 }
 
-inline constexpr Recode delivery_modes[] = {{"01", "10"}, {"02", "20"}, {"03", "30"}, {"04", "40"}, {"09", "90"}};
+inline constexpr Recode delivery_modes[] = {
+    {"01", "10"}, {"02", "20"}, {"03", "30"}, {"04", "40"}, {"09", "90"}};
 
 /// From release 5 to release 6.
 inline void recode(Enrolment& row) {

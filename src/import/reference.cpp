@@ -41,7 +41,8 @@ Reference::Reference(Database& data, const Staging& staged)
                               clients.push_back({e.client});
                           });
 
-    const auto awardable = award_courses(within(staged.courses, &Course::trogcourse, systrog), &Course::course);
+    const auto awardable =
+        award_courses(within(staged.courses, &Course::trogcourse, systrog), &Course::course);
     const RowMap own_clients{within(staged.clients, &Client::trogclient, systrog), &Client::client};
     for (std::size_t number = 0; const Completion* row : staged.completions.rows) {
         const bool own_course = row->trogcourse.starts_with(systrog);

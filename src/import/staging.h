@@ -41,7 +41,8 @@ Layout staging_layout(std::string_view number, const Layout& current, Release re
 /// Makes the staging table anew.
 template <RowType Row>
 RowWriter<Row> stage(Store& store, Release release = Release::six) {
-    return {store, staging_name(table_number<Row>), staging_layout(table_number<Row>, Row::layout(), release)};
+    return {store, staging_name(table_number<Row>),
+            staging_layout(table_number<Row>, Row::layout(), release)};
 }
 
 /// Throws a FileError unless the table is there and has most of these columns.
@@ -98,7 +99,9 @@ checks::Rows<Row> those(checks::Rows<Row> rows, std::predicate<const Row&> auto 
 /// The courses that can be completed. Unlike the export, the import wants the VET flag stated.
 template <std::size_t Width>
 RowMap<Width, Course> award_courses(const checks::Rows<Course>& courses, Text<Width> Course::*key) {
-    const auto is_award = [](const Course& c) { return c.vet_flag == "Y" && !c.qual.one_of("999", "912", ""); };
+    const auto is_award = [](const Course& c) {
+        return c.vet_flag == "Y" && !c.qual.one_of("999", "912", "");
+    };
     return {those(courses, is_award), key};
 }
 

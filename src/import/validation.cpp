@@ -15,8 +15,8 @@ constexpr auto nat90 = check_disabilities;
 constexpr auto nat100 = check_prior_education;
 
 Files files_of(const Staging& staged) {
-    return {staged.organisations.rows, staged.locations.rows,  staged.courses.rows,
-            staged.modules.rows,       staged.classes.rows,    staged.clients.rows,
+    return {staged.organisations.rows, staged.locations.rows,       staged.courses.rows,
+            staged.modules.rows,       staged.classes.rows,         staged.clients.rows,
             staged.disabilities.rows,  staged.prior_education.rows, staged.enrolments.rows,
             staged.completions.rows};
 }
@@ -77,9 +77,9 @@ void validate(Database& data, Variant variant) {
     nat90(known, errors.emptied<DisabilityError, Disabilities>());
     nat100(known, errors.emptied<PriorEducationError, PriorEducation>());
     errors.write<ClassError>(nat70(run));
-    errors.write<EnrolmentError>(
-        enrolments.get(),
-        {intgrit6, {"tution_fee", "pci", "pcsi", "hourattend", "vetis", "crscomm", "eligexem", "vetfeeh", "anzsic"}});
+    errors.write<EnrolmentError>(enrolments.get(), {intgrit6,
+                                                    {"tution_fee", "pci", "pcsi", "hourattend", "vetis",
+                                                     "crscomm", "eligexem", "vetfeeh", "anzsic"}});
     errors.write<CompletionError>(nat130(run));
 }
 

@@ -28,10 +28,12 @@ TEST_F(Confirmation, RefusalsComeInOrderAndAppendNothing) {
     add(Enrolment{.client = "1", .class_ = "K"});
     EXPECT_EQ(refusal(), "Error, Update Fail !!: Duplicate Trog+Collection+stat_group ! 1234      20101");
     stage<Organisation>("ime00010", {{"77"}});
-    EXPECT_EQ(refusal(), "Error, Update Fail !! Different in Trog: Defined TR0G=1234       vs  Data Trog=77        ");
+    EXPECT_EQ(refusal(),
+              "Error, Update Fail !! Different in Trog: Defined TR0G=1234       vs  Data Trog=77        ");
     stage<Organisation>("ime00010", {{"77"}, {"1234"}});
     EXPECT_EQ(refusal(),
-              "Error, Update Fail !! Too many Trog data: Number of Training Organisation in the Input File is      2");
+              "Error, Update Fail !! Too many Trog data: Number of Training Organisation in the Input File "
+              "is      2");
     real_disk().remove(folder / "ime00070.dbf");
     EXPECT_EQ(refusal(), "Error, Update Fail !!: Data missing  !! IME00070.DBF");
 }
@@ -51,9 +53,10 @@ TEST_F(Confirmation, OnlyTheFirstRowOfEachAbsentKeyIsAppended) {
     add(Enrolment{.client = "1", .outcome = "20", .class_key = "1234      20091K"});
     add(Client{.client = "0000000450", .trogclient = "77        0000000450"});
     stage<Location>("ime00020", {{"1234", "KEPT", "STAGED"}, {"1234", "GONE", "STAGED"}});
-    stage<Enrolment>("ime00120", {{.client = "1", .outcome = "30", .class_key = "1234      20091K"},
-                                  {.client = "1", .outcome = "40", .sch_hr = "40", .class_key = "1234      20101K"},
-                                  {.client = "1", .outcome = "70", .class_key = "1234      20101K"}});
+    stage<Enrolment>("ime00120",
+                     {{.client = "1", .outcome = "30", .class_key = "1234      20091K"},
+                      {.client = "1", .outcome = "40", .sch_hr = "40", .class_key = "1234      20101K"},
+                      {.client = "1", .outcome = "70", .class_key = "1234      20101K"}});
     stage<Client>("ime00080", {{.client = "999999999A", .hsl = "02", .hsl_year = "1990", .trogclient = "A"},
                                {.client = "999", .hsl = "10", .hsl_year = "1990", .trogclient = "B"},
                                {.client = "0000000449", .hsl = "02", .trogclient = "C"}});
@@ -71,13 +74,15 @@ TEST_F(Confirmation, HoursAreFilledAndVetFlagsSettled) {
                                {.curr_hr = " 40", .vet_flag = "N", .trogcourse = "B"},
                                {.asco = "NON-VET", .vet_flag = "Y", .trogcourse = "C"},
                                {.curr_hr = "1200", .vet_flag = "Y", .trogcourse = "D", .anzsco = "NONVET"}});
-    stage<Module>("ime00060", {{.m_u_flag = "C", .vet_flag = "Y", .curr_hr = "7", .acfe = "F", .trogmodule = "A"},
-                               {.m_u_flag = "M", .vet_flag = "N", .unsup_hr = "12", .acfe = "E", .trogmodule = "B"},
-                               {.m_u_flag = "C", .acfe = "E", .trogmodule = "C"}});
+    stage<Module>("ime00060",
+                  {{.m_u_flag = "C", .vet_flag = "Y", .curr_hr = "7", .acfe = "F", .trogmodule = "A"},
+                   {.m_u_flag = "M", .vet_flag = "N", .unsup_hr = "12", .acfe = "E", .trogmodule = "B"},
+                   {.m_u_flag = "C", .acfe = "E", .trogmodule = "C"}});
     stage<Class>("ime00070", {{.sch_hr = "5", .class_key = "A"}});
     EXPECT_EQ(run(impupde6), updated);  // Without a table of comments.
 
-    EXPECT_THAT(rows("nat00030", {"curr_hr", "vet_flag"}), ElementsAre("0040|Y", "0040|N", "0000|N", "1200|N"));
+    EXPECT_THAT(rows("nat00030", {"curr_hr", "vet_flag"}),
+                ElementsAre("0040|Y", "0040|N", "0000|N", "1200|N"));
     EXPECT_THAT(rows("nat00060", {"m_u_flag", "vet_flag", "curr_hr", "unsup_hr"}),
                 ElementsAre("M|N|0007|0000", "M|N|0000|0012", "C|Y|0000|0000"));
     EXPECT_THAT(rows("nat00070", {"sch_hr"}), ElementsAre("0005"));
@@ -88,16 +93,19 @@ struct Completions : Confirmation {
         stage<Course>("ime00030", {{.qual = "521", .vet_flag = "Y", .trogcourse = systrog + "C1"},
                                    {.qual = "521", .vet_flag = "N", .trogcourse = systrog + "HOBBY"}});
     }
-    Completion award(const std::string& client, const char* issued, const char* year, const char* course = "C1") {
+    Completion award(const std::string& client, const char* issued, const char* year,
+                     const char* course = "C1") {
         return {course, client, "", "", "2008", issued, year, systrog + course, systrog + client};
     }
     Strings awards() { return rows("nat00130", {"client", "issue_flag", "report_in"}); }
 };
 
 TEST_F(Completions, OneIsAddedAgainOnlyWhenItHasSinceBeenIssued) {
-    for (const Completion& row : {award("1", "N", "2010"), award("2", "N", "2010"), award("3", "Y", "2010")}) add(row);
-    stage<Completion>("ime00130", {award("MARKED", "Y", ""), award("1", "Y", ""), award("1", "Y", ""), award("2", "N", ""),
-                                   award("3", "Y", ""), award("4", "N", "2008"), award("5", "Y", "", "HOBBY")});
+    for (const Completion& row : {award("1", "N", "2010"), award("2", "N", "2010"), award("3", "Y", "2010")})
+        add(row);
+    stage<Completion>(
+        "ime00130", {award("MARKED", "Y", ""), award("1", "Y", ""), award("1", "Y", ""), award("2", "N", ""),
+                     award("3", "Y", ""), award("4", "N", "2008"), award("5", "Y", "", "HOBBY")});
     Table<Completion>& staged = data.work_table<Completion>("ime00130");
     staged.mark(staged.at(0));
     run(impupdat);

@@ -28,11 +28,13 @@ TEST_F(ImportForm, TheFirstStepStoresTheSettingsAndRunsTheChosenKind) {
         form.enter("sel_dir", "elsewhere");
         form.enter("sel_ext", "dat");
         form.click("Temporary import");
-        EXPECT_EQ(user.last_message(), "Data missing or Invalid Directory specified ! ELSEWHERE\\NAT00010.DAT");
+        EXPECT_EQ(user.last_message(),
+                  "Data missing or Invalid Directory specified ! ELSEWHERE\\NAT00010.DAT");
 
         form.choose("kind", "Import Quendra Release 5 database files (dbf) to Quendra6");
         form.click("Temporary import");
-        EXPECT_EQ(user.last_message(), "Data missing or Invalid Directory specified ! ELSEWHERE\\QND00010.DBF");
+        EXPECT_EQ(user.last_message(),
+                  "Data missing or Invalid Directory specified ! ELSEWHERE\\QND00010.DBF");
 
         form.enter("sel_dir", "not stored");
         user.notices.clear();
@@ -48,7 +50,8 @@ TEST_F(ImportForm, NothingCanBeDoneBeforeTheFirstStep) {
         form.click("Swap Client Name");
         EXPECT_EQ(user.last_message(), not_staged);
         user.will([&](OpenForm& viewer) {
-            EXPECT_TRUE(viewer.shows("WARNING !!  The Import and System integrity check didn't perform or not sucessful !"));
+            EXPECT_TRUE(viewer.shows(
+                "WARNING !!  The Import and System integrity check didn't perform or not sucessful !"));
             viewer.click("View error ");
             EXPECT_EQ(user.last_message(), "Please Process the Temporary Import !! File didn't create");
             for (const char* button : {"Edit data", "Re-validation"}) {
@@ -68,10 +71,12 @@ TEST_F(ImportForm, WhatIsSwappedAndCorrectedIsWhatIsConfirmed) {
         EXPECT_EQ(user.last_notice(), "Surname and Firstname swapping completed !");
 
         user.will([&](OpenForm& viewer) {
-            EXPECT_TRUE(viewer.shows("ERROR / WARNING :  / Trog / Course / Client / Enrolment / Award / Class "));
+            EXPECT_TRUE(
+                viewer.shows("ERROR / WARNING :  / Trog / Course / Client / Enrolment / Award / Class "));
             viewer.choose("viewed", "Award completed file");
             user.will([&](OpenForm& errors) {
-                EXPECT_THAT(errors.column("remarks"), ElementsAre("This information should not be Awarded", "Invalid CLIENT"));
+                EXPECT_THAT(errors.column("remarks"),
+                            ElementsAre("This information should not be Awarded", "Invalid CLIENT"));
             });
             viewer.click("View error ");
 

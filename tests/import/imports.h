@@ -27,12 +27,14 @@ inline Records records_in(const Database& data, const std::string& table) {
 }
 
 /// Some fields of each row that the table's file holds, with "|" between them and "*" before a marked row.
-inline Strings stored(const Database& data, const std::string& table, const std::vector<std::string_view>& fields) {
+inline Strings stored(const Database& data, const std::string& table,
+                      const std::vector<std::string_view>& fields) {
     const Records records = records_in(data, table);
     Strings rows;
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::string row = Records::is_marked(records[i]) ? "*" : "";
-        for (const Column& column : records.layout().only(fields)) row.append(column.shown(records[i])) += '|';
+        for (const Column& column : records.layout().only(fields))
+            row.append(column.shown(records[i])) += '|';
         row.pop_back();
         rows.push_back(row);
     }

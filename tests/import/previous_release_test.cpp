@@ -39,7 +39,8 @@ TEST_F(PreviousRelease, RowsKeepTheirKeysAndAreRecoded) {
                                {.trog = "1234", .tpl = "AWAY", .state_id = "99", .country = "1201"},
                                {.trog = "1234"},
                                {.trog = "9999", .tpl = "THEIRS"}});
-    put<Course>("nat00030", {{.course = "C1", .trogcourse = "9999      C1", .anzsco = "111111"}, {.coursename = "NONE"}});
+    put<Course>("nat00030",
+                {{.course = "C1", .trogcourse = "9999      C1", .anzsco = "111111"}, {.coursename = "NONE"}});
     put<Class>("nat00070", {{.class_ = "K", .dsi = "09", .class_key = "1234      20072K"}});
     put<Client>("nat00080", {{.client = "1", .suburb = "Kew", .suburbr = "ELSEWHERE", .vsn = "123456789"}});
     put<Enrolment>("nat00120", {{.dsi = "03", .outcome = "50", .commence = "9", .st_reason = "10"},
@@ -64,8 +65,11 @@ TEST_F(PreviousRelease, RowsKeepTheirKeysAndAreRecoded) {
 
 TEST_F(PreviousRelease, AFailureLeavesNoStagingTable) {
     const std::pair<Action, std::string> cases[] = {
-        {[&] { put<Organisation>("nat00010", {}); }, "Trog in             (NAT file) vs  1234       (selected) "},
-        {[&] { put<Organisation>("nat00010", {{"1234"}, {"1234"}}); },
+        {[&] { put<Organisation>("nat00010", {}); },
+         "Trog in             (NAT file) vs  1234       (selected) "},
+        {[&] {
+             put<Organisation>("nat00010", {{"1234"}, {"1234"}});
+         },
          "Not A Single Training Organisation in the Input File ! "},
         {[&] {
              put<Organisation>("nat00010", {{"1234"}});
@@ -91,13 +95,18 @@ TEST_F(PreviousRelease, AFailureLeavesNoStagingTable) {
 }
 
 TEST_F(PreviousRelease, Release4HasItsOwnLocationsClientsAndComments) {
-    put<Client>("nat00080", {{.client = "1", .sex = "M", .postcode = "2000", .postcode2 = "@@@@", .contractid = "X"}});
+    put<Client>("nat00080",
+                {{.client = "1", .sex = "M", .postcode = "2000", .postcode2 = "@@@@", .contractid = "X"}});
     put<Class>("nat00070", {{.class_ = "K", .dsi = "09"}});
     put<Completion>("nat00130", {{.course = "C1", .report_in = "2003"}});
-    put(previous / "nat00020.dbf", {{text("tpl", 10), "MAIN"}, {text("tpl_locn", 40), "THE HALL"},
-                                    {text("state_id", 2), "02"}, {text("trogtpl", 20), "1234      MAIN"}});
-    put(previous / "nat00120.dbf",
-        {{text("last", 30), "ONE"}, {text("first", 30), "ANN"}, {text("id", 10), "1"}, {text("mode", 2), "01"}});
+    put(previous / "nat00020.dbf", {{text("tpl", 10), "MAIN"},
+                                    {text("tpl_locn", 40), "THE HALL"},
+                                    {text("state_id", 2), "02"},
+                                    {text("trogtpl", 20), "1234      MAIN"}});
+    put(previous / "nat00120.dbf", {{text("last", 30), "ONE"},
+                                    {text("first", 30), "ANN"},
+                                    {text("id", 10), "1"},
+                                    {text("mode", 2), "01"}});
     run(importe6);  // Only for its copies.
     make_folder(folder.parent_path() / "QUENDRA4");
     put(folder.parent_path() / "QUENDRA4/CLIENTM.DBF",
@@ -107,9 +116,11 @@ TEST_F(PreviousRelease, Release4HasItsOwnLocationsClientsAndComments) {
     EXPECT_THAT(rows("ime00010", {"organ_type", "email"}), ElementsAre("15|"));
     EXPECT_THAT(rows("ime00020", {"trog", "tpl", "tpl_name", "address", "state_id"}),
                 ElementsAre("1234|MAIN|THE HALL|THE HALL|02"));
-    EXPECT_THAT(rows("ime00080", {"title", "postcode2", "state_id", "contractid"}), ElementsAre("Mr|2000|01|"));
+    EXPECT_THAT(rows("ime00080", {"title", "postcode2", "state_id", "contractid"}),
+                ElementsAre("Mr|2000|01|"));
     EXPECT_THAT(rows("ime00070", {"dsi"}), ElementsAre("09"));
-    EXPECT_THAT(rows("ime00120", {"surname", "client", "dsi", "st_reason", "balance"}), ElementsAre("ONE|1|01|@@|"));
+    EXPECT_THAT(rows("ime00120", {"surname", "client", "dsi", "st_reason", "balance"}),
+                ElementsAre("ONE|1|01|@@|"));
     EXPECT_THAT(rows("ime00130", {"report_in"}), ElementsAre("2010"));
     EXPECT_THAT(rows("ime00081", {"trogclient", "comment1"}), ElementsAre("1234      1|DEAF"));
 }

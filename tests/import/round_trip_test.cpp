@@ -85,14 +85,16 @@ TEST_F(RoundTrip, Release5FilesComeBackRecoded) {
     use_old_codes();
     carry_over(exporting::exportr5, importr5, impupdat);
 
-    EXPECT_THAT(arrived("ime00010", {"trog_sname", "organ_type", "email"}), ElementsAre("TC|91|pat@tc.example"));
+    EXPECT_THAT(arrived("ime00010", {"trog_sname", "organ_type", "email"}),
+                ElementsAre("TC|91|pat@tc.example"));
     EXPECT_THAT(arrived("nat00020", {"suburb", "st_local", "country"}), ElementsAre("CARLTON|4601|1101"));
     EXPECT_THAT(arrived("nat00030", {"asco", "anzsco", "vet_flag"}), ElementsAre("6111-11||Y"));
     EXPECT_THAT(arrived("nat00060", {"unsup_hr", "acfe"}), ElementsAre("0005|E"));
     EXPECT_THAT(arrived("nat00070", {"class", "dsi"}), ElementsAre("BSBWOR200001|20"));
-    EXPECT_THAT(arrived("nat00080", {"firstname", "suburbr", "vsn"}), ElementsAre("REN\xC9" "E|MELBOURNE|"));
-    EXPECT_THAT(arrived("nat00120", {"dsi", "outcome", "commence", "st_reason", "vetis", "tution_fee", "pci", "pcsi",
-                                     "hourattend", "crscomm"}),
+    EXPECT_THAT(arrived("nat00080", {"firstname", "suburbr", "vsn"}), ElementsAre("REN\xC9"
+                                                                                  "E|MELBOURNE|"));
+    EXPECT_THAT(arrived("nat00120", {"dsi", "outcome", "commence", "st_reason", "vetis", "tution_fee", "pci",
+                                     "pcsi", "hourattend", "crscomm"}),
                 ElementsAre("20|51|3|12|N|0137||||"));
     EXPECT_EQ(records_in(fresh.data, "ime00120").layout().size(), 24);
 }

@@ -62,37 +62,53 @@ TEST(TextFilesOnABadDisk, AFileThatCannotBeReadFailsTheImport) {
 }
 
 TEST_F(TextFiles, ClientsGetTheirIdentifiersNamesAndStudentNumbers) {
-    write("NAT00080",
-          line({{7, "12 4"}, {11, "VAN DER MERWE-FITZGERALD, CHRISTOPHER JO"}, {91, "1201"}, {105, "Carlton"},
-                {155, "123456789"}}) +
-              line({{1, "A B"}, {11, "A SURNAME THAT IS OVER 30 LONG X, KIM"}, {91, "9700"}, {155, "CONTRACT"},
-                    {167, "S01987654321 and more"}}) +
-              line({{1, "C"}, {11, "NO COMMA"}, {41, "HERE"}, {104, "2"}}) + line({{11, "NO, IDENTIFIER"}}));
-    write("NAT00085", line({{1, "A B"}, {11, "MS"}, {15, "OTHER"}, {95, "1 HIGH ST"}, {195, "Kew"}, {245, "310102"},
+    write("NAT00080", line({{7, "12 4"},
+                            {11, "VAN DER MERWE-FITZGERALD, CHRISTOPHER JO"},
+                            {91, "1201"},
+                            {105, "Carlton"},
+                            {155, "123456789"}}) +
+                          line({{1, "A B"},
+                                {11, "A SURNAME THAT IS OVER 30 LONG X, KIM"},
+                                {91, "9700"},
+                                {155, "CONTRACT"},
+                                {167, "S01987654321 and more"}}) +
+                          line({{1, "C"}, {11, "NO COMMA"}, {41, "HERE"}, {104, "2"}}) +
+                          line({{11, "NO, IDENTIFIER"}}));
+    write("NAT00085", line({{1, "A B"},
+                            {11, "MS"},
+                            {15, "OTHER"},
+                            {95, "1 HIGH ST"},
+                            {195, "Kew"},
+                            {245, "310102"},
                             {311, "k@x.example"}}) +
                           line({{1, "A0B"}, {95, "SECOND LINE"}}));
     run(importr6);
 
-    EXPECT_THAT(rows("ime00080", {"trogclient", "surname", "firstname", "eng_spoken", "suburbr", "pci", "pcsi", "vsn"}),
-                ElementsAre("1234      0000001204|VAN DER MERWE-FITZGERALD|CHRISTOPHER JO||CARLTON|||123456789",
-                            "1234      A0B|A SURNAME THAT IS OVER 30 LONG|KIM|@||CONTRACT|S01|987654321",
-                            "1234      C|NO COMMA|HERE|2||||"));
+    EXPECT_THAT(
+        rows("ime00080",
+             {"trogclient", "surname", "firstname", "eng_spoken", "suburbr", "pci", "pcsi", "vsn"}),
+        ElementsAre("1234      0000001204|VAN DER MERWE-FITZGERALD|CHRISTOPHER JO||CARLTON|||123456789",
+                    "1234      A0B|A SURNAME THAT IS OVER 30 LONG|KIM|@||CONTRACT|S01|987654321",
+                    "1234      C|NO COMMA|HERE|2||||"));
     EXPECT_THAT(rows("ime00080", {"title", "street", "suburb", "postcode2", "state_id", "email"}),
                 ElementsAre("|||||", "MS|1 HIGH ST|KEW|3101|02|k@x.example", "|||||"));
 }
 
 TEST_F(TextFiles, OtherProgramsLineEndsAndEncodingsShiftNoColumn) {
     const std::string rest = std::string(50, ' ') + "12";
-    write("NAT00080", "\xEF\xBB\xBF"
-                      "1         L\xC3\x89, \xE4\xB8\xAD     " + rest + "\n2         O, A      " + rest + "\x1A");
+    write("NAT00080",
+          "\xEF\xBB\xBF"
+          "1         L\xC3\x89, \xE4\xB8\xAD     " +
+              rest + "\n2         O, A      " + rest + "\x1A");
     run(importr6);
-    EXPECT_THAT(rows("ime00080", {"client", "surname", "firstname", "hsl"}), ElementsAre("1|L\xC9|?|12", "2|O|A|12"));
+    EXPECT_THAT(rows("ime00080", {"client", "surname", "firstname", "hsl"}),
+                ElementsAre("1|L\xC9|?|12", "2|O|A|12"));
 }
 
 TEST_F(TextFiles, RubbishEndsInFindingsAndChangesNoNatTable) {
     std::mt19937 random{1};
-    for (const char* name : {"NAT00020", "NAT00030", "NAT00060", "NAT00080", "NAT00085", "NAT00090", "NAT00100",
-                             "NAT00120", "NAT00130"}) {
+    for (const char* name : {"NAT00020", "NAT00030", "NAT00060", "NAT00080", "NAT00085", "NAT00090",
+                             "NAT00100", "NAT00120", "NAT00130"}) {
         std::string bytes(5000, ' ');
         for (char& byte : bytes) byte = static_cast<char>(random());
         write(name, bytes);
@@ -117,25 +133,31 @@ TEST_F(TextFiles, TheCatalogueBecomesTheDefaultOrganisations) {
                 ElementsAre("1234|HOME|CARLTON|CARLTON|4601|1101", "1234|NZ||||1201", "1234|AWAY||||"));
     EXPECT_THAT(rows("ime00030", {"trogcourse", "qual", "asco", "anzsco", "vet_flag"}),
                 ElementsAre("1234      C1|521||111111|Y"));
-    EXPECT_THAT(rows("ime00060", {"trogmodule", "curr_hr", "unsup_hr", "acfe"}), ElementsAre("1234      M1|0020||E"));
+    EXPECT_THAT(rows("ime00060", {"trogmodule", "curr_hr", "unsup_hr", "acfe"}),
+                ElementsAre("1234      M1|0020||E"));
 }
 
 TEST_F(TextFiles, ClassesAreMadeFromTheEnrolments) {
-    write("NAT00060", line({{1, "MAB 123"}, {14, "FIRST NAME"}}) + line({{1, "MAB 123"}, {14, "SECOND NAME"}}));
+    write("NAT00060",
+          line({{1, "MAB 123"}, {14, "FIRST NAME"}}) + line({{1, "MAB 123"}, {14, "SECOND NAME"}}));
     write("NAT00080", line({{1, "1"}, {11, "ONE, ANN"}}) + line({{1, "2"}, {11, "TWO, BEN"}}));
-    write("NAT00120", enrolment("1", "AB 123", "0040", {{59, "20"}, {70, "NOT THIS"}, {96, "P"}}) +
-                          enrolment("2", "AB 123", "0040", {{59, "30"}, {96, "P"}}) +
-                          enrolment("1", "AB 123", "0020", {{70, "CONTRACT"}, {80, "APPRENTICE"}, {96, "Z65"}}) +
-                          enrolment("1", "AB 123", "0020", {{70, "LATER"}, {96, "Z65"}}) +
-                          enrolment("NOBODY", "AAAAAAAAAZZZ", "0010"));
+    write("NAT00120",
+          enrolment("1", "AB 123", "0040", {{59, "20"}, {70, "NOT THIS"}, {96, "P"}}) +
+              enrolment("2", "AB 123", "0040", {{59, "30"}, {96, "P"}}) +
+              enrolment("1", "AB 123", "0020", {{70, "CONTRACT"}, {80, "APPRENTICE"}, {96, "Z65"}}) +
+              enrolment("1", "AB 123", "0020", {{70, "LATER"}, {96, "Z65"}}) +
+              enrolment("NOBODY", "AAAAAAAAAZZZ", "0010"));
     run(importr6);
 
-    EXPECT_THAT(rows("ime00070", {"class_key", "classname", "dsi", "sch_hr"}),
-                ElementsAre("1234      20101AAAAAAAA0001|||0010", "1234      20101AB0123000002|FIRST NAME||0020",
-                            "1234      20101AB0123000003|FIRST NAME|20|0040"));
+    EXPECT_THAT(
+        rows("ime00070", {"class_key", "classname", "dsi", "sch_hr"}),
+        ElementsAre("1234      20101AAAAAAAA0001|||0010", "1234      20101AB0123000002|FIRST NAME||0020",
+                    "1234      20101AB0123000003|FIRST NAME|20|0040"));
     EXPECT_THAT(rows("ime00120", {"trogclient", "surname", "class_key"}),
-                ElementsAre("1234      1|ONE|1234      20101AB0123000003", "1234      2|TWO|1234      20101AB0123000003",
-                            "1234      1|ONE|1234      20101AB0123000002", "1234      1|ONE|1234      20101AB0123000002"));
+                ElementsAre("1234      1|ONE|1234      20101AB0123000003",
+                            "1234      2|TWO|1234      20101AB0123000003",
+                            "1234      1|ONE|1234      20101AB0123000002",
+                            "1234      1|ONE|1234      20101AB0123000002"));
     EXPECT_THAT(rows("ime00080", {"contractid", "client_app"}), ElementsAre("CONTRACT|APPRENTICE", "|"));
 }
 
@@ -153,7 +175,8 @@ TEST_F(TextFiles, EveryCounterWidensBeyond9999Classes) {
 TEST_F(TextFiles, CodeLinesBecomeFlagsAndOnlyAwardCoursesKeepTheirCompletions) {
     write("NAT00090", "2         12\n1         77\n2         99\n2         12\n");
     write("NAT00100", "1         008\n1         990\n");
-    write("NAT00030", line({{1, "AWARD"}, {117, "521"}, {130, "Y"}}) + line({{1, "OTHER"}, {117, "912"}, {130, "Y"}}) +
+    write("NAT00030", line({{1, "AWARD"}, {117, "521"}, {130, "Y"}}) +
+                          line({{1, "OTHER"}, {117, "912"}, {130, "Y"}}) +
                           line({{1, "HOBBY"}, {117, "521"}, {130, "N"}}));
     write("NAT00080", line({{1, "1"}, {11, "ONE, ANN"}}));
     std::string completions = line({{1, "0000001234AWARD"}, {21, "9"}, {31, "2010N"}});
@@ -166,16 +189,18 @@ TEST_F(TextFiles, CodeLinesBecomeFlagsAndOnlyAwardCoursesKeepTheirCompletions) {
     EXPECT_THAT(rows("ime00090", {"trogclient", "hear_deaf", "physical", "unspecify"}),
                 ElementsAre("1234      1|F|F|F", "1234      2|F|T|T"));
     EXPECT_THAT(rows("ime00100", {"client", "hgh_diplom", "diploma", "miscellane"}), ElementsAre("1|T|F|T"));
-    EXPECT_THAT(rows("ime00130", {"trogcourse", "trogclient", "surname", "compl_year", "report_in"}),
-                ElementsAre("*1234      AWARD|1234      9||2010|2010", "1234      AWARD|1234      1|ONE|2009|2010"));
+    EXPECT_THAT(
+        rows("ime00130", {"trogcourse", "trogclient", "surname", "compl_year", "report_in"}),
+        ElementsAre("*1234      AWARD|1234      9||2010|2010", "1234      AWARD|1234      1|ONE|2009|2010"));
 }
 
 TEST_F(TextFiles, Release4IsReadInItsOwnColumns) {
     write("NAT00020", line({{1, "MAIN"}, {11, "01CAMPUS"}, {113, "305302"}}));
     write("NAT00030", line({{1, "C1"}, {117, "521"}, {124, "6111-11Y"}}));
     write("NAT00060", line({{1, "MM1"}, {125, "0005F"}}));
-    write("NAT00080", line({{1, "1"}, {11, "ONE, ANN"}, {77, "F"}, {86, "3053Y1201"}, {104, "1"}, {109, "OLD ST"}}) +
-                          line({{1, "2"}, {77, "M"}, {86, "3053N7101"}, {105, "DR"}, {259, "2000"}}));
+    write("NAT00080",
+          line({{1, "1"}, {11, "ONE, ANN"}, {77, "F"}, {86, "3053Y1201"}, {104, "1"}, {109, "OLD ST"}}) +
+              line({{1, "2"}, {77, "M"}, {86, "3053N7101"}, {105, "DR"}, {259, "2000"}}));
     write("OUT_SURV", line({{1, "1"}, {11, "OTHER"}, {71, "NEW ST"}, {171, "OSPC99"}, {238, "FAX"}}));
     write("NAT00120", enrolment("1", "M1", "0020", {{59, "01"}, {73, "L"}, {77, "LOCDELTA"}}));
     write("NAT00130", line({{1, "C1"}, {11, "1"}, {21, "2009Y"}}));
@@ -184,8 +209,8 @@ TEST_F(TextFiles, Release4IsReadInItsOwnColumns) {
     EXPECT_THAT(rows("ime00010", {"organ_type"}), ElementsAre("15"));
     EXPECT_THAT(rows("ime00020", {"trog", "tpl_name", "postcode"}), ElementsAre("1234|CAMPUS|3053"));
     EXPECT_THAT(rows("ime00060", {"unsup_hr", "acfe"}), ElementsAre("0005|F"));
-    EXPECT_THAT(rows("ime00080", {"firstname", "atsi", "eng_spoken", "title", "street", "postcode2", "state_id", "fax",
-                                  "contractid"}),
+    EXPECT_THAT(rows("ime00080", {"firstname", "atsi", "eng_spoken", "title", "street", "postcode2",
+                                  "state_id", "fax", "contractid"}),
                 ElementsAre("ANN|3||Ms|NEW ST|OSPC|02|FAX|", "|4|@|DR||2000|01||"));
     EXPECT_THAT(rows("ime00070", {"dsi", "local_fund"}), ElementsAre("01|LOC"));
     EXPECT_THAT(rows("ime00120", {"local_fund", "contractid", "st_reason"}), ElementsAre("LOC|DELTA|@@"));

@@ -38,7 +38,11 @@ class Import(driver.WindowTest):
         fields = ("trogclient", "surname", "firstname", "hsl", "hsl_year")
         self.assertEqual(
             ["|".join(row[field] for field in fields) for row in self.table("nat00080")],
-            ["3456      7|SEVEN|ANN|12|", "3456      2|BY THE CLOSE BOX|BEN||", "3456      3|THREE BY THE BUTTON|CY||"],
+            [
+                "3456      7|SEVEN|ANN|12|",
+                "3456      2|BY THE CLOSE BOX|BEN||",
+                "3456      3|THREE BY THE BUTTON|CY||",
+            ],
         )
 
 
