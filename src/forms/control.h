@@ -56,6 +56,7 @@ struct Choice {
 struct Button {
     Picture picture = Picture::none;
     bool primary = false;
+    bool insistent = false;
     Action on_click;
     Action on_right_click;
     Action on_press;

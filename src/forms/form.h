@@ -125,6 +125,8 @@ struct Button : Builder<Button, parts::Button> {
     Button& on_press(Action action) { return with(&parts::Button::on_press, std::move(action)); }
     /// The form's main action: it stands out, and Tab reaches it before the other buttons at the foot.
     Button& primary() { return with(&parts::Button::primary, true); }
+    /// The check of the box being left runs, but cannot hold its click back.
+    Button& insistent() { return with(&parts::Button::insistent, true); }
 };
 
 struct Grid : Builder<Grid, parts::Grid> {

@@ -182,6 +182,7 @@ void Screen::click(const Element& button, Click click) {
     if (const Action& on_press = button.as<parts::Button>()->on_press) on_press();
     const std::string caption = button.text;
     if (bears_cancel(button) || caption == "Cancel") focus_ = &button;
+    if (button.as<parts::Button>()->insistent && !go_to(button) && !closed_) focus_ = &button;
     if (go_to(button) && button.text == caption) run(action);
     settle_focus();
 }
