@@ -7,6 +7,7 @@
 #include "enrolments/forms.h"
 #include "export/forms.h"
 #include "import/forms.h"
+#include "reports/forms.h"
 #include "shell/backup.h"
 #include "shell/rebuild.h"
 #include "shell/sys_ctl.h"
@@ -75,6 +76,10 @@ std::vector<MenuItem> menu1st(Desk& desk, Database& data) {
             {"&Enrolment Entry", open(enrolments::nat120, has_location)},
             {"&Issue Qualification", open(enrolments::nat130, has_location)},
         }},
+        {"&Reports", {
+            {"&Quality reports", open(reports::qareport, has_organisation)},
+            {"&Standard reports", open(reports::streport, has_organisation)},
+        }},
         {"&Utilities", {
             {"Rebuil&d indexes", open(rebuild_indexes)},
             {"&Purge data", open(enrolments::deletex)},
@@ -84,6 +89,7 @@ std::vector<MenuItem> menu1st(Desk& desk, Database& data) {
             {"Class c&opy", open(enrolments::classcop)},
             {"&Carry forward records to next year", open(enrolments::carry)},
             {"Global class &enrolment update", open(enrolments::nat071g)},
+            {"Current Class Enrolments - Dump", open(reports::mrg120)},
             {"&Alter Course Commencement dates", open(enrolments::edcrscom)},
         }},
         {"Ex&port", open(exporting::export_, has_organisation)},
