@@ -36,7 +36,6 @@ GridView::GridView(Screen& screen, const Element& element)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
     follow_state();
 }
 
@@ -58,6 +57,10 @@ void GridView::follow_state() {
 void GridView::fit_columns() {
     constexpr int sample = 200, margin = 14, arrow = 14, widest = 620;
     const int rows = model_->rowCount({});
+    // Stretched, a column of numbers would carry them far from their heading.
+    const Layout& columns = grid_.state->rows().columns;
+    const bool ends_in_text = columns.size() > 0 && columns[columns.size() - 1].type != ColumnType::number;
+    horizontalHeader()->setStretchLastSection(ends_in_text);
     content_width_ = 0;
     for (int section = 0; section < model_->columnCount({}); ++section) {
         int width = horizontalHeader()->sectionSizeHint(section);
