@@ -23,13 +23,17 @@ struct Participation {
 /// The groups of the organisation's enrolled clients, in ascending order.
 template <std::size_t Width>
 std::map<Text<Width>, Participation> participation_by(const Source& source, auto group_of) {
-    const auto by_client = activity_by(&Enrolment::client, source.enrolments());
     Tally<Width, Participation> groups;
-    for (const Client& client : source.clients()) {
-        const auto found = by_client.find(client.client);
-        if (found == by_client.end()) continue;
-        groups[std::invoke(group_of, client)] += {1, found->second.n, found->second.sch};
-    }
+    std::vector<bool> counted(source.data.nat00080.size());
+    const auto count = [&](const Enrolment& enrolment, const Client* client) {
+        if (client == nullptr) return;
+        auto is_counted = counted[source.data.nat00080.number_of(*client)];
+        const auto [n, sch] = Activity::of(enrolment);
+        groups[std::invoke(group_of, *client)] += {is_counted ? 0 : 1, n, sch};
+        is_counted = true;
+    };
+    RowMap{source.clients(), &Client::client}.find_each(source.enrolments().rows(), &Enrolment::client,
+                                                        count);
     return in_order(groups);
 }
 

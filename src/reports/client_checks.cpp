@@ -1,6 +1,4 @@
 // The quality checks of clients.
-#include <unordered_set>
-
 #include "reports/figures.h"
 #include "reports/programs.h"
 
@@ -53,10 +51,10 @@ Result check_addresses(const Source& source, const Address& address) {
 
 /// The organisation's clients who are enrolled in the collection or have one of these completions.
 View<Client> active_clients(const Source& source, const View<Completion>& completions) {
-    const auto active = std::make_shared<std::unordered_set<Text<10>>>();
-    for (const Enrolment& enrolment : source.enrolments()) active->insert(enrolment.client);
-    for (const Completion& completion : completions) active->insert(completion.client);
-    return source.clients().where([active](const Client& client) { return active->contains(client.client); });
+    return source.clients().where([enrolled = RowMap{source.enrolments(), &Enrolment::client},
+                                   awarded = RowMap{completions, &Completion::client}](const Client& client) {
+        return enrolled.contains(client.client) || awarded.contains(client.client);
+    });
 }
 
 /// An age that is unknown or impossible counts as 0.

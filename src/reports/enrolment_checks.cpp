@@ -47,31 +47,29 @@ Result qa_class(const Source& source) {
 }
 
 Result qa_hrs(const Source& source) {
-    struct Hours {
+    struct Taken {
         Text<12> class_;
-        std::int64_t nominal = 0;
-        std::int64_t scheduled = 0;
+        Activity activity = {};
     };
-    const RowMap classes{source.classes(), &Class::class_key};
-    Tally<27, Hours> by_class;
+    Tally<27, Taken> by_class;
     for (const Enrolment& enrolment : source.enrolments()) {
-        Hours& hours = by_class.try_emplace(enrolment.class_key, enrolment.class_).first->second;
-        hours.nominal += or_blank(classes.find(enrolment.class_key)).sch_hr.number();
-        hours.scheduled += enrolment.sch_hr.number();  // Here credit transfer counts too.
+        Taken& taken = by_class.try_emplace(enrolment.class_key, enrolment.class_).first->second;
+        taken.activity += {1, enrolment.sch_hr.number()};  // Here credit transfer has its hours too.
     }
 
     ResultTable table{text("class", 12), number("nominal_hr", 10), number("schedul_hr", 10),
                       number("different", 10)};
-    const auto list = [&](const Hours& hours) {
-        table.add(hours.class_, hours.nominal, hours.scheduled, hours.nominal - hours.scheduled);
-    };
-    Hours total{"* TOTAL *"};
-    for (const auto& [class_key, hours] : in_order(by_class)) {
-        if (hours.nominal != hours.scheduled) list(hours);
-        total.nominal += hours.nominal;
-        total.scheduled += hours.scheduled;
+    const RowMap classes{source.classes(), &Class::class_key};
+    std::int64_t all_nominal = 0;
+    std::int64_t all_scheduled = 0;
+    for (const auto& [class_key, taken] : in_order(std::move(by_class))) {
+        const auto [n, scheduled] = taken.activity;
+        const std::int64_t nominal = n * or_blank(classes.find(class_key)).sch_hr.number();
+        if (nominal != scheduled) table.add(taken.class_, nominal, scheduled, nominal - scheduled);
+        all_nominal += nominal;
+        all_scheduled += scheduled;
     }
-    list(total);
+    table.add("* TOTAL *", all_nominal, all_scheduled, all_nominal - all_scheduled);
     return table.finish();
 }
 

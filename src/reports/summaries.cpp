@@ -89,12 +89,12 @@ Result st_rpt4(const Source& source) {
 }
 
 Result st_rpt41(const Source& source) {
-    const RowMap classes{source.classes(), &Class::class_};
     Tally<10, Spread<10>> by_course;
-    for (const Enrolment& enrolment : source.enrolments()) {
-        const Text<10>& course = or_blank(classes.find(enrolment.class_)).course;
-        if (!course.blank()) by_course[course].add(enrolment, &Enrolment::client);
-    }
+    const RowMap classes{source.classes(), &Class::class_};
+    classes.find_each(source.enrolments().rows(), &Enrolment::class_,
+                      [&](const Enrolment& enrolment, const Class* taken) {
+                          if (taken) by_course[taken->course].add(enrolment, &Enrolment::client);
+                      });
 
     ResultTable table = course_table();
     const Syllabus syllabus{source};
