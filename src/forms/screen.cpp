@@ -20,6 +20,10 @@ bool is_primary(const Element* element) {
     return element->as<parts::Button>() && element->as<parts::Button>()->primary;
 }
 
+bool is_insistent(const Element& element) {
+    return element.as<parts::Button>() && element.as<parts::Button>()->insistent;
+}
+
 bool bears_cancel(const Element& element) {
     return element.as<parts::Button>() && element.as<parts::Button>()->picture == Picture::cancel;
 }
@@ -128,12 +132,14 @@ void Screen::refresh() {
     desk_.attempt([this] { update(); });
 }
 
-/// False when the check keeps the focus. A read-only box never does, for nothing could be put right in it.
+/// False when the check keeps the focus. Nothing could be put right in a read-only box, so it keeps the focus
+/// only where an insistent button offers a way out.
 bool Screen::leave() {
     if (focus_ == nullptr || !focus_->control.on_leave) return true;
     Focus verdict = Focus::moves;
     run([&] { verdict = focus_->control.on_leave(); });  // A check that fails must not trap the user.
-    return (verdict == Focus::moves || focus_->read_only) && !closed_;
+    const bool would_trap = focus_->read_only && std::ranges::none_of(elements_, is_insistent);
+    return (verdict == Focus::moves || would_trap) && !closed_;
 }
 
 void Screen::settle_focus() {
@@ -182,7 +188,7 @@ void Screen::click(const Element& button, Click click) {
     if (const Action& on_press = button.as<parts::Button>()->on_press) on_press();
     const std::string caption = button.text;
     if (bears_cancel(button) || caption == "Cancel") focus_ = &button;
-    if (button.as<parts::Button>()->insistent && !go_to(button) && !closed_) focus_ = &button;
+    if (is_insistent(button) && !go_to(button) && !closed_) focus_ = &button;
     if (go_to(button) && button.text == caption) run(action);
     settle_focus();
 }
