@@ -32,14 +32,7 @@ void carry_to_enrolments(Database& data, const Class& saved) {
 
 void recommence_without(Database& data, const Class& deleted) {
     for (const Enrolment& lost : data.nat00120.by_class_key.equal_to(deleted.class_key)) {
-        const EnrolmentSet remaining = enrolments_in(data, CourseGroup::of(deleted), lost.client);
-        if (remaining.empty() || lost.crscomm != lost.enrl_start) continue;
-        // A blank start counts here, as the earliest of all, and so leaves the client alone.
-        const DateValue earliest = start_only(
-            *std::ranges::min(remaining, {}, [](const Enrolment* row) { return start_only(*row); }));
-        if (earliest <= start_only(lost)) continue;
-        for (const Enrolment* row : remaining)
-            data.nat00120.set(*row, &Enrolment::crscomm, date_from(earliest));
+        recommence_after(data, lost, enrolments_in(data, CourseGroup::of(deleted), lost.client));
     }
 }
 

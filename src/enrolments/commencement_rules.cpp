@@ -17,10 +17,6 @@ void lower_to_minimum(Database& data, const Class& member, const Text<10>& clien
     if (const auto minimum = group_minimum(group, way)) lower(data, group, *minimum);
 }
 
-void overwrite(Database& data, const EnrolmentSet& group, const Date& date) {
-    for (const Enrolment* enrolment : group) data.nat00120.set(*enrolment, &Enrolment::crscomm, date);
-}
-
 bool is_before(const Date& a, const Date& b) {
     return date_value(a) < date_value(b);
 }
@@ -47,12 +43,7 @@ void save_with_commencement(Database& data, const Enrolment& row, Enrolment& hh,
 void commence_on_delete(Database& data, const Enrolment& deleted) {
     EnrolmentSet others = group_of(data, deleted);
     std::erase_if(others, [&](const Enrolment* other) { return other->class_key == deleted.class_key; });
-    if (others.empty() || deleted.crscomm != deleted.enrl_start) return;
-
-    // Here a blank start counts, as the earliest of all.
-    const DateValue earliest =
-        start_only(*std::ranges::min(others, {}, [](const Enrolment* other) { return start_only(*other); }));
-    if (earliest > start_only(deleted)) overwrite(data, others, date_from(earliest));
+    recommence_after(data, deleted, others);
 }
 
 void commence_on_global_update(Database& data, const Class& updated, const Date& start) {

@@ -51,4 +51,16 @@ void lower(Database& data, const EnrolmentSet& enrolments, DateValue date) {
     }
 }
 
+void overwrite(Database& data, const EnrolmentSet& enrolments, const Date& date) {
+    for (const Enrolment* enrolment : enrolments) data.nat00120.set(*enrolment, &Enrolment::crscomm, date);
+}
+
+void recommence_after(Database& data, const Enrolment& lost, const EnrolmentSet& remaining) {
+    if (remaining.empty() || lost.crscomm != lost.enrl_start) return;
+    // Here a blank start counts, as the earliest of all, and so leaves the client alone.
+    const DateValue earliest =
+        start_only(*std::ranges::min(remaining, {}, [](const Enrolment* row) { return start_only(*row); }));
+    if (earliest > start_only(lost)) overwrite(data, remaining, date_from(earliest));
+}
+
 }  // namespace quendra

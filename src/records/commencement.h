@@ -42,4 +42,11 @@ std::optional<DateValue> group_minimum(const EnrolmentSet& enrolments, Way way);
 /// Brings every later commencement date down to this one. A blank one is never filled.
 void lower(Database& data, const EnrolmentSet& enrolments, DateValue date);
 
+/// Sets the date whatever it was.
+void overwrite(Database& data, const EnrolmentSet& enrolments, const Date& date);
+
+/// When the enrolment that is lost started strictly first and gave the group its date, those that remain
+/// get the earliest of their own starts. A date that was set by hand stays.
+void recommence_after(Database& data, const Enrolment& lost, const EnrolmentSet& remaining);
+
 }  // namespace quendra
