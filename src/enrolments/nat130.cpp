@@ -61,17 +61,6 @@ std::size_t award(Database& data, const Course& course, const ClientSet& clients
     return awarded;
 }
 
-Layout grid_columns() {
-    const std::vector<std::string_view> headings{"Client", "Surname", "Firstname", "Comp_year", "issue_flag"};
-    Layout headed{Completion::layout()[0]};
-    for (const std::string_view heading : headings) {
-        Column column = Completion::layout()[headed.size()];
-        column.name = heading;
-        headed.add(column);
-    }
-    return headed.only(headings);
-}
-
 class QualificationForm {
 public:
     QualificationForm(Desk& desk, Database& data) : desk(desk), data(data) {
@@ -100,7 +89,7 @@ public:
                                ff.anzsco + ",   VET flag : " + ff.vet_flag;
                     }),
                 }},
-                Grid{grid},
+                Grid{grid}.headings({"Client", "Surname", "Firstname", "Comp_year", "issue_flag"}),
             },
             .buttons = current.foot([this] { return courses.where(is_stepped_through); },
                                     [this](const Course* row) { load(row); }, {
@@ -143,7 +132,8 @@ private:
 
     void fill_grid() {
         const auto key = [this](const Completion& row) { return sel_label1->key_of(row); };
-        refill(grid, sorted(completions_of(data, trogcourse()), key), grid_columns());
+        refill(grid, sorted(completions_of(data, trogcourse()), key),
+               Completion::layout().only({"client", "surname", "firstname", "compl_year", "issue_flag"}));
     }
 
     void check_course() {

@@ -29,7 +29,7 @@ TEST_F(Completions, AwardPassesOverWhoeverHasARowAndAppliesTheTemplate) {
         user.will_mark({"1", "2", "3"});
         form.click("Award");
         EXPECT_EQ(user.last_notice(), "total records added =   1 out of    3 records");
-        EXPECT_THAT(form.column("Comp_year"), ElementsAre("2000"));
+        EXPECT_THAT(form.column("compl_year"), ElementsAre("2000"));
 
         form.click("Award list");
         EXPECT_EQ(read_xls_outside(folder / "tmpfile.xls"),
