@@ -94,8 +94,8 @@ private:
     }
 
     void check_flag() {
-        if (!hh.issue_flag.one_of("Y", "N"))
-            issue_flag.choose("Qualification isuue flag selection", Pick::forced);
+        if (hh.issue_flag.one_of("Y", "N")) return;
+        issue_flag.choose("Qualification isuue flag selection", Pick::forced);
     }
 
     /// Every row that the form can show is reported in the collection year already, changed or not.
