@@ -130,6 +130,9 @@ private:
         ff = current.value();
     }
 
+    /// Without a choice the current course stays, whatever was typed over its id.
+    void load_or_stay(const Course* chosen) { load(chosen ? chosen : current.row()); }
+
     void fill_grid() {
         const auto key = [this](const Completion& row) { return sel_label1->key_of(row); };
         refill(grid, sorted(completions_of(data, trogcourse()), key),
@@ -140,12 +143,11 @@ private:
         const View<Course> admitted = courses.where(may_be_typed);
         if (admitted.empty() && ff.course.blank()) return load(current.row());
         const Course* typed = admitted.find(trogcourse());
-        load(typed ? typed : browsey(desk, admitted.near(trogcourse()), course_title));
+        load_or_stay(typed ? typed : browsey(desk, admitted.near(trogcourse()), course_title));
     }
 
     void pick_course(const View<Course>& order) {
-        const Course* picked = browseyn(desk, order.where(is_listed).list(), course_title);
-        load(picked ? picked : current.row());
+        load_or_stay(browseyn(desk, order.where(is_listed).list(), course_title));
     }
 
     void award_marked() {
@@ -170,7 +172,8 @@ private:
     void list_awards(const View<Completion>& completions) const {
         open_as_spreadsheet(data,
                             completions.list().only({"course", "client", "surname", "firstname", "compl_year",
-                                                     "issue_flag", "report_in", "trogcourse"}));
+                                                     "issue_flag", "report_in", "trogcourse"}),
+                            "tmpfile.xls");
     }
 
     Desk& desk;

@@ -66,6 +66,14 @@ TEST_F(Completions, EachWayOfReachingACourseAdmitsItsOwnSet) {
     });
 
     data.nat00030.clear();
+    add(Course{.course = "DANCE", .qual = "991", .vet_flag = "Y"});
+    user.open(nat130, [&](OpenForm& form) {
+        will_see(ElementsAre());
+        form.enter("course", "dance");
+        EXPECT_EQ(form.value("course"), "DANCE");
+    });
+
+    data.nat00030.clear();
     user.open(nat130, [](OpenForm& form) { form.click("Award"); });
     EXPECT_EQ(user.last_notice(), "Course not yet defined !! press [Enter] to continue");
 }
