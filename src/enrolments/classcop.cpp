@@ -74,12 +74,12 @@ private:
                 "Must specify both Source and Destination fields !! press [Enter] to terminate");
             return;
         }
-        const std::size_t enrolled = enrolments_of(data, source.class_key).count();
+        const std::int64_t enrolled = std::ssize(enrolments_of(data, source.class_key).rows());
         if (enrolled == 0) {
             desk.wait_for_key("No enrolment in this class !! press [Enter] to terminate");
             return;
         }
-        const std::size_t copied = copy_class(data, source, destination);
+        const std::int64_t copied = copy_class(data, source, destination);
         desk.wait_for_key("Class copied ! data copied= " + right_aligned(copied, 6) + " out of " +
                           right_aligned(enrolled, 6));
     }

@@ -78,10 +78,10 @@ std::size_t enrol(Database& data, const Class& entered, const ClientSet& clients
     return added;
 }
 
-std::size_t copy_class(Database& data, const Class& source, const Class& destination) {
+std::int64_t copy_class(Database& data, const Class& source, const Class& destination) {
     const EnrolmentSet originals = enrolments_of(data, source.class_key).rows();
     const RowMap enrolled{enrolments_of(data, destination.class_key), &Enrolment::trogclient};
-    std::size_t copied = 0;
+    std::int64_t copied = 0;
     for (const Enrolment* original : originals) {
         if (enrolled.contains(original->trogclient)) continue;
         data.nat00120.append(copy_of(*original, source, destination));

@@ -10,6 +10,6 @@ namespace quendra::enrolments {
 std::size_t enrol(Database& data, const Class& entered, const ClientSet& clients, const Text<4>& hourattend);
 
 /// Enrols those of the source's clients who are not yet in the destination, and returns how many they were.
-std::size_t copy_class(Database& data, const Class& source, const Class& destination);
+std::int64_t copy_class(Database& data, const Class& source, const Class& destination);
 
 }  // namespace quendra::enrolments
