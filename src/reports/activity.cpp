@@ -23,17 +23,20 @@ struct Participation {
 /// The groups of the organisation's enrolled clients, in ascending order.
 template <std::size_t Width>
 std::map<Text<Width>, Participation> participation_by(const Source& source, auto group_of) {
+    const Clients& table = source.data.nat00080;
+    const RowMap clients{source.clients(), &Client::client};
+    std::vector<Activity> activity(table.size());
+    clients.match_each(source.enrolments(), &Enrolment::client,
+                       [&](const Enrolment& enrolment, const Client* client) {
+                           if (client != nullptr)
+                               activity[table.number_of(*client)] += Activity::of(enrolment);
+                       });
+
     Tally<Width, Participation> groups;
-    std::vector<bool> counted(source.data.nat00080.size());
-    const auto count = [&](const Enrolment& enrolment, const Client* client) {
-        if (client == nullptr) return;
-        auto is_counted = counted[source.data.nat00080.number_of(*client)];
-        const auto [n, sch] = Activity::of(enrolment);
-        groups[std::invoke(group_of, *client)] += {is_counted ? 0 : 1, n, sch};
-        is_counted = true;
-    };
-    RowMap{source.clients(), &Client::client}.find_each(source.enrolments().rows(), &Enrolment::client,
-                                                        count);
+    for (const Client& client : source.clients()) {
+        const auto [n, sch] = activity[table.number_of(client)];
+        if (n > 0) groups[std::invoke(group_of, client)] += {1, n, sch};
+    }
     return in_order(groups);
 }
 

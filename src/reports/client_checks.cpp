@@ -49,12 +49,14 @@ Result check_addresses(const Source& source, const Address& address) {
     return table.finish();
 }
 
-/// The organisation's clients who are enrolled in the collection or have one of these completions.
-View<Client> active_clients(const Source& source, const View<Completion>& completions) {
-    return source.clients().where([enrolled = RowMap{source.enrolments(), &Enrolment::client},
-                                   awarded = RowMap{completions, &Completion::client}](const Client& client) {
-        return enrolled.contains(client.client) || awarded.contains(client.client);
-    });
+/// Those of the clients who are enrolled in the collection or have one of these completions.
+std::vector<const Client*> active_clients(const Source& source, const View<Client>& clients,
+                                          const View<Completion>& completions) {
+    const RowMap enrolled{source.enrolments(), &Enrolment::client};
+    const RowMap awarded{completions, &Completion::client};
+    return clients
+        .where([&](const Client& c) { return enrolled.contains(c.client) || awarded.contains(c.client); })
+        .rows();
 }
 
 /// An age that is unknown or impossible counts as 0.
@@ -94,7 +96,8 @@ Result qa_empas(const Source& source) {
                       text("language", 4),   text("labour_fs", 2), text("country", 4),
                       text("disab_flag", 1), text("prior_edu", 1), text("atschool", 1),
                       text("eng_spoken", 1), text("trog", 10),     text("remarks", 35)};
-    for (const Client& c : active_clients(source, source.completions())) {
+    for (const Client* client : active_clients(source, source.clients(), source.completions())) {
+        const Client& c = *client;
         const std::string remarks = labour_force_remarks(c, plausible_age(c, source.year()));
         if (remarks.empty()) continue;
         table.add(c.client, c.surname, c.firstname, c.hsl, c.hsl_year, c.sex, c.birthdate, c.postcode, c.atsi,
@@ -113,7 +116,8 @@ Result qa_exage(const Source& source) {
         const Text<6> month = joined(born.yy, born.mm);
         return born.yy != "@@@@" && (month < earliest || month > latest);
     };
-    return {active_clients(source, source.current_completions()).where(out_of_range).list()};
+    return {List<Client>{
+        active_clients(source, source.clients().where(out_of_range), source.current_completions())}};
 }
 
 Result qa_atsi(const Source& source) {

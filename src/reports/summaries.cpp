@@ -33,18 +33,16 @@ std::string_view description(const Text<3>& local_fund, const RowMap<3, LocalFun
     return fund ? fund->detail.view() : " ** undefined ** ";
 }
 
-/// Activity, and the different values of some field among its enrolments.
-template <std::size_t Width>
-struct Spread {
+struct Students {
     Activity activity;
-    std::vector<Text<Width>> values;
+    std::vector<Text<10>> clients;
 
-    void add(const Enrolment& enrolment, Text<Width> Enrolment::*field) {
+    void add(const Enrolment& enrolment) {
         activity += Activity::of(enrolment);
-        values.push_back(enrolment.*field);
+        clients.push_back(enrolment.client);
     }
     /// Counted at the end: one set at a time stays in the processor's cache, and many growing at once do not.
-    std::int64_t distinct() const { return std::ssize(std::unordered_set(values.begin(), values.end())); }
+    std::int64_t distinct() const { return std::ssize(std::unordered_set(clients.begin(), clients.end())); }
 };
 
 }  // namespace
@@ -89,11 +87,11 @@ Result st_rpt4(const Source& source) {
 }
 
 Result st_rpt41(const Source& source) {
-    Tally<10, Spread<10>> by_course;
+    Tally<10, Students> by_course;
     const RowMap classes{source.classes(), &Class::class_};
     classes.find_each(source.enrolments().rows(), &Enrolment::class_,
                       [&](const Enrolment& enrolment, const Class* taken) {
-                          if (taken) by_course[taken->course].add(enrolment, &Enrolment::client);
+                          if (taken) by_course[taken->course].add(enrolment);
                       });
 
     ResultTable table = course_table();
@@ -123,17 +121,21 @@ Result st_rpt7(const Source& source) {
 }
 
 Result st_rpt8(const Source& source) {
-    Tally<3, Spread<27>> by_fund;
+    const auto fund_and_class = [](const Enrolment& row) { return joined(row.local_fund, row.class_key); };
+    const RowMap<30, Enrolment> first_of_class{source.enrolments(), fund_and_class};
+    Tally<3> by_fund;
+    Tally<3, std::int64_t> classes;
     for (const Enrolment& enrolment : source.enrolments()) {
-        by_fund[enrolment.local_fund].add(enrolment, &Enrolment::class_key);
+        by_fund[enrolment.local_fund] += Activity::of(enrolment);
+        if (first_of_class.find(fund_and_class(enrolment)) == &enrolment) ++classes[enrolment.local_fund];
     }
 
     ResultTable table{text("identifier", 10), text("local_fund", 3), text("desc", 30),
                       number("ttl_class", 3), number("n", 7),        number("sch", 9)};
     const RowMap known{source.data.l_fund.all(), &LocalFund::local_fund};
-    for (const auto& [local_fund, classes] : in_order(std::move(by_fund))) {
-        table.add(source.systrog, local_fund, description(local_fund, known), classes.distinct(),
-                  classes.activity.n, classes.activity.sch);
+    for (const auto& [local_fund, activity] : in_order(std::move(by_fund))) {
+        table.add(source.systrog, local_fund, description(local_fund, known), classes[local_fund], activity.n,
+                  activity.sch);
     }
     return table.finish();
 }

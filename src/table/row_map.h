@@ -17,10 +17,9 @@ class RowMap {
 public:
     /// `rows` holds rows or pointers to them; `key` is a field or a function from a row to a text.
     RowMap(const auto& rows, std::invocable<const Row&> auto key) {
-        for (const auto& element : rows) {
-            const Row* row = address_of(element);
-            add({std::invoke(key, *row), row});
-        }
+        walk_ahead<Row>(rows, key, [this](const Row& row, const Text<Width>& its_key) {
+            add({its_key, &row});
+        });
     }
 
     /// Null when no row has the key.
@@ -41,14 +40,39 @@ public:
         }
     }
 
+    /// The same over a view, for a `visit` that needs to know which row was found but does not read it.
+    template <RowType Other>
+    void match_each(const auto& rows, Text<Width> Other::*key, auto visit) const {
+        walk_ahead<Other>(rows, key,
+                          [&](const Other& row, const Text<Width>& its_key) { visit(row, find(its_key)); });
+    }
+
 private:
     struct Slot {
         Text<Width> key;
         const Row* row = nullptr;
     };
 
-    static const Row* address_of(const Row& row) { return &row; }
-    static const Row* address_of(const Row* row) { return row; }
+    static auto address_of(const RowType auto& row) { return &row; }
+    static auto address_of(const RowType auto* row) { return row; }
+
+    /// Visits each row and its key in turn, some steps after the key's slot was asked for.
+    template <RowType Walked>
+    void walk_ahead(const auto& rows, auto key, auto visit) const {
+        std::array<std::pair<const Walked*, Text<Width>>, prefetch_distance> waiting{};
+        std::size_t count = 0;
+        for (const auto& element : rows) {
+            auto& [row, its_key] = waiting[count++ % waiting.size()];
+            if (row != nullptr) visit(*row, its_key);
+            row = address_of(element);
+            its_key = std::invoke(key, *row);
+            __builtin_prefetch(&slots_[home_of(its_key)]);
+        }
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            const auto& [row, its_key] = waiting[(count + i) % waiting.size()];
+            if (row != nullptr) visit(*row, its_key);
+        }
+    }
 
     std::size_t home_of(const Text<Width>& key) const { return std::hash<Text<Width>>{}(key)&mask(); }
     std::size_t mask() const { return slots_.size() - 1; }
