@@ -67,6 +67,13 @@ void align_captions(const std::vector<QGridLayout*>& grids) {
     for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(caption_column, width);
 }
 
+/// Hands the spare height below a stack to its last item, so that columns end level.
+void stretch_last_item(QGridLayout& grid) {
+    const int spare_row = grid.rowCount() - 1;
+    grid.setRowStretch(spare_row, 0);
+    grid.setRowStretch(spare_row - 1, 1);
+}
+
 }  // namespace
 
 Arranger::Arranger(Screen& screen, QWidget& window) : screen_(screen) {
@@ -162,7 +169,20 @@ QGridLayout* Arranger::stack(const Elements& elements, int spacing) {
     }
     if (std::ranges::none_of(elements, grows)) grid->setRowStretch(row, 1);
     align_captions(groups);
+    for (std::size_t i = 1; i < elements.size(); ++i) align_headings(*elements[i - 1], *elements[i]);
     return grid;
+}
+
+/// A line of nothing but labels heads the line below it, label by control.
+void Arranger::align_headings(const Element& above, const Element& below) {
+    const auto is_plain = [](const Element* item) { return is(item, parts::Label::Style::plain); };
+    if (!is(&above, Style::line) || !is(&below, Style::line) || above.items.size() != below.items.size() ||
+        !std::ranges::all_of(above.items, is_plain)) {
+        return;
+    }
+    for (std::size_t i = 1; i < above.items.size(); ++i) {
+        widgets_.at(above.items[i])->setMinimumWidth(widgets_.at(below.items[i])->sizeHint().width());
+    }
 }
 
 void Arranger::add_line(QGridLayout& grid, int row, const Element& line) {
@@ -201,8 +221,10 @@ QBoxLayout* Arranger::columns(const Element& element) {
         if (is(column, Style::group)) {
             row->addWidget(widget(*column), 1);
         } else {
-            row->addLayout(stack(is(column, Style::stack) ? column->items : Elements{column}, between_groups),
-                           1);
+            const Elements items = is(column, Style::stack) ? column->items : Elements{column};
+            QGridLayout* grid = stack(items, between_groups);
+            if (std::ranges::none_of(items, grows)) stretch_last_item(*grid);
+            row->addLayout(grid, 1);
         }
     }
     return row;

@@ -28,6 +28,7 @@ private:
     /// One below the other, with their captions in one column.
     QGridLayout* stack(const Elements& elements, int spacing);
     void add_line(QGridLayout& grid, int row, const Element& line);
+    void align_headings(const Element& above, const Element& below);
     QBoxLayout* flow(const Elements& elements);
     QBoxLayout* columns(const Element& element);
 

@@ -55,7 +55,7 @@ private:
 /// A box that is too wide for its room gives way rather than push the form off the screen.
 class TextBox : public QLineEdit {
 public:
-    explicit TextBox(const parts::Box& box) : columns_(static_cast<int>(box.columns)), digits_(box.digits) {
+    explicit TextBox(const parts::Box& box) : columns_(static_cast<int>(box.columns)) {
         setMaxLength(static_cast<int>(box.length));
         setValidator(new BoxValidator{box, this});
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -68,7 +68,7 @@ public:
 private:
     /// The first characters may all be wide ones; a long text averages out.
     QSize room_for(int characters) const {
-        const int wide = digits_ ? 0 : std::min(std::max(characters, 2), 4);
+        const int wide = std::clamp(characters, 2, 4);
         const int plain = std::max(characters, 2) - wide;
         return {
             wide * fontMetrics().horizontalAdvance('@') + plain * fontMetrics().horizontalAdvance('E') + 16,
@@ -76,7 +76,6 @@ private:
     }
 
     int columns_;
-    bool digits_;
 };
 
 QWidget* make_label(const parts::Label& part) {
@@ -102,6 +101,7 @@ QWidget* make_choice(Screen& screen, const Element& element) {
     const auto choose = [&screen, &element](int entry) { screen.choose(element, entry); };
     if (choice.style == parts::Choice::Style::tick_box) {
         auto* tick = new QCheckBox;
+        tick->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         QObject::connect(tick, &QCheckBox::clicked, choose);
         return tick;
     }
