@@ -150,10 +150,7 @@ void carry(Desk& desk, Database& data) {
         .body = {
             collection_boxes("Data setting as in the 'Control parameter'", collection,
                              "Current collection year :"),
-            Group{"", {
-                Label{"Please type in \"CONFIRM\" and click the [Update] button to process"},
-                Line{confirmx.box()},
-            }},
+            confirmx.line("Please type in \"CONFIRM\" and click the [Update] button to process"),
         },
         .buttons = {
             Button{"View 0utcome \"70 \" "}.on_click([&] { steps.view(); })

@@ -35,7 +35,7 @@ void deletex(Desk& desk, Database& data) {
             collection_boxes("Collection", collection, "Collection Year"),
             Label{"Warning ! all the associated Enrolment and Class information will be ereased  permanently"}
                 .colour(red),
-            Line{Label{"Please enter CONFIRM and  select the Delete button"}, sel_1.box()},
+            sel_1.line("Please enter CONFIRM and  select the Delete button"),
         },
         .buttons = {
             Button{"Delete it"}.tip("Delete the matching data ").primary().on_click(delete_it),

@@ -40,7 +40,7 @@ public:
                 Label{"Warning !  Any entry in the following fields will replace the existing Enrolment "
                       "value."}.colour(red),
                 Columns{activity(), funding()},
-                Line{Label{"Enter  CONFIRM  to update"}, sel_x.box()},
+                sel_x.line("Enter  CONFIRM  to update"),
             },
             .buttons = {
                 Button{"View class enrolments"}.tip("Existing class enrolment listing").on_click([this] {

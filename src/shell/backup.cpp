@@ -90,8 +90,8 @@ void restore(Desk& desk, Database& data) {
              Group{
                  "",
                  {Label{"Disk and Directory (where the backup file stored  in your hard-disk, must specify)"},
-                  Line{folder.box(), folder.picker("Select backup folder")},
-                  Label{"Type \"CONFIRM\" and click on restore backup file"}, Line{word.box()}}}},
+                  Line{folder.box(), folder.picker("Select backup folder")}}},
+             word.line("Type \"CONFIRM\" and click on restore backup file")},
         .buttons = {Button{"Restore backup file"}.primary().on_click(bring_back),
                     Button{"Return"}.on_click(leave)},
         .on_close_box = leave,

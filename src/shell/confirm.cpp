@@ -18,8 +18,8 @@ bool confirm1(Desk& desk, const Deletion& deletion) {
         .body = {Group{"",
                        {Line{Label{deletion.sel_label2}, Note{deletion.sel_label3}},
                         Line{Label{deletion.sel_label4}, Note{deletion.sel_label5}}}},
-                 Label{"To confirm the deletion, Please type in  \"CONFIRM\"  and click the Accept button"},
-                 Line{word.box()}},
+                 word.line(
+                     "To confirm the deletion, Please type in  \"CONFIRM\"  and click the Accept button")},
         .buttons = {Button{Picture::tick, "Accept "}.primary().on_click(accept), cancel_button(desk)},
     });
     return confirmed;

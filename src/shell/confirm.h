@@ -8,7 +8,8 @@ namespace quendra {
 /// The box of a form that asks for the word itself.
 class ConfirmBox {
 public:
-    Box box() { return Box{confirmx_}.named("confirmx").upper(); }
+    /// The last line of the form.
+    Line line(const std::string& prompt) { return {Label{prompt}, Box{confirmx_}.named("confirmx").upper()}; }
     bool confirmed() const { return confirmx_ == "CONFIRM"; }
     void clear() { confirmx_.clear(); }
 

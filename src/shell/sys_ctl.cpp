@@ -61,7 +61,7 @@ void sys_ctl(Desk& desk, Database& data) {
                      Button{"Listing"}.tip("Training Organisation selection").on_click(pick_organisation)},
             }},
             Note{version_text(data)},
-            Line{Label{"To accept  changes, please type in \"CONFIRM\" and click the accept  button"}, word.box()},
+            word.line("To accept  changes, please type in \"CONFIRM\" and click the accept  button"),
         },
         .buttons = {Button{Picture::tick, "Accept "}.primary().on_click(accept), cancel_button(desk)},
     });
