@@ -3,6 +3,7 @@
 #include "catalogue/class_boxes.h"
 #include "catalogue/class_changes.h"
 #include "catalogue/forms.h"
+#include "shell/buttons.h"
 #include "shell/entry_form.h"
 #include "shell/find.h"
 #include "table/copy.h"
@@ -38,9 +39,8 @@ private:
                 {Button{Picture::find, "Find a class "}.on_click([this] { find(); }),
                  Button{"View class enrolments"}.tip("Existing class enrolment listing")
                      .on_click([this] { list_enrolments(); }),
-                 Button{[this] { return gg().tmplate_on ? "Template On" : "Template Off"; }}
-                     .tip("To edit the class template and setting ")
-                     .on_click([this] { lay070(desk, data); })},
+                 template_button([this] { return gg().tmplate_on; }, [this] { lay070(desk, data); },
+                                 "To edit the class template and setting ")},
                 save_button()
                     .tip("Lclick  - Saves the Class record only , "
                          "Rclick - saves and Update Enrolment date to the Enrolment file")

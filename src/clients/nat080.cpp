@@ -8,6 +8,7 @@
 #include "clients/school_and_birth.h"
 #include "records/commencement.h"
 #include "records/standard.h"
+#include "shell/buttons.h"
 #include "shell/entry_form.h"
 #include "shell/find.h"
 #include "table/copy.h"
@@ -37,7 +38,8 @@ private:
                                  .on_click([this] { list_by_id(); }),
                              Box{ff.client}.locked(),
                              Gap{},
-                             template_button(),
+                             template_button([this] { return hh().tmplate_on; }, [this] { lay080(desk, data); },
+                                             "To edit the client template and setting "),
                              Button{"Client list"}.tip("Export client information into Excel file ")
                                  .on_click([this] { desk.busy(); mrg81080(data); })},
                         Line{Button{"Surname"}.tip("List by Student Surname").on_click([this] { list_by_surname(); }),
@@ -93,7 +95,6 @@ private:
             }},
             .buttons = buttons({
                 Button{Picture::find, "Find a client"}.visible(editing()).on_click([this] { find(); }),
-                Gap{},
                 Button{contact_caption}.tip("Student's other contact detail").on_click([this] { edit_contact(); }),
                 listing_button("Enrolments", list_enrolments)
                     .tip("Enrolment listing for this student- Lclick for current Trog+refer_year+stat_group, "
@@ -106,13 +107,6 @@ private:
             .fills_screen = true,
             .refresh = [this] { refresh(); },
         };
-    }
-
-    Button template_button() {
-        return Button{[this] { return hh().tmplate_on ? "Template On" : "Template Off"; }}
-            .colour([this] { return hh().tmplate_on ? blue : magenta; })
-            .tip("To edit the client template and setting ")
-            .on_click([this] { lay080(desk, data); });
     }
 
     Button postcode_button(const char* caption, const CodeList& postcodes) {

@@ -3,6 +3,7 @@
 #include "clients/forms.h"
 #include "enrolments/forms.h"
 #include "shell/browse.h"
+#include "shell/buttons.h"
 #include "shell/tidy.h"
 #include "table/copy.h"
 
@@ -46,8 +47,7 @@ public:
             },
             .buttons = {
                 either(Button{"Sorting"}, &ClassScreen::sort).tip("Lclick by Client id, Rclick by Surname"),
-                Button{[this] { return hh().template_ ? "Template On" : "Template Off"; }}
-                    .tip("Template value setting").on_click([this] { enrolments::lay120(desk, data); }),
+                template_button([this] { return hh().template_; }, [this] { enrolments::lay120(desk, data); }),
                 Gap{},
                 either(Button{"Enrolment Entry"}, &ClassScreen::enrol_clients).primary()
                     .tip("Enrol client(s) into the class, Lclick by ID, Rclick by Surname"),

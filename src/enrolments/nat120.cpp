@@ -4,9 +4,9 @@
 #include "enrolments/enrol.h"
 #include "enrolments/forms.h"
 #include "enrolments/place.h"
-#include "enrolments/template_controls.h"
 #include "records/code_list.h"
 #include "records/commencement.h"
+#include "shell/buttons.h"
 #include "shell/spreadsheet.h"
 
 namespace quendra::enrolments {
@@ -63,9 +63,9 @@ public:
                     .on_right_click([this] { sel_label1 = Sort::name; }),
                 Button{"Class list"}.tip("Export current class enrolments into Excel file ")
                     .on_click([this] { open_as_spreadsheet(data, mrg12080(data, ff)); }),
-                Gap{},
                 template_button([this] { return data.layout12.read().template_; },
                                 [this] { lay120(desk, data); }),
+                Gap{},
                 Button{"Edit"}.on_click([this] { edit(); })
                     .tip("Highlight a particular Client, and press [Edit] to edit the client's "
                          "enrolment record"),

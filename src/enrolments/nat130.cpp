@@ -5,7 +5,7 @@
 #include "enrolments/forms.h"
 #include "enrolments/lists.h"
 #include "enrolments/place.h"
-#include "enrolments/template_controls.h"
+#include "shell/buttons.h"
 #include "shell/spreadsheet.h"
 
 namespace quendra::enrolments {
@@ -103,8 +103,8 @@ public:
                     .on_right_click([this] {
                         list_awards(data.nat00130.by_trogcourse.equal_to(trogcourse()));
                     }),
-                Gap{},
                 template_button([this] { return is_template_on(data); }, [this] { lay130(desk, data); }),
+                Gap{},
                 Button{"Edit"}.on_click([this] { edit(); })
                     .tip("Highlite a particular Client, and press [Edit] to edit the client's awarded  "
                          "information"),

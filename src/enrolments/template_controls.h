@@ -15,12 +15,4 @@ inline std::vector<Control> template_buttons(Desk& desk, Action save) {
             return_button(desk).tip("Return to the previous screen")};
 }
 
-/// Opens a template's form from the form that applies it, and tells how its switch stands.
-inline Button template_button(const Live<bool>& on, Action open) {
-    return Button{[on] { return on() ? "Template On" : "Template Off"; }}
-        .tip("Template value setting")
-        .colour([on] { return on() ? blue : magenta; })
-        .on_click(std::move(open));
-}
-
 }  // namespace quendra::enrolments

@@ -15,6 +15,15 @@ inline Button cancel_button(Desk& desk, const std::string& tip = "Cancel") {
     return Button{Picture::cancel, tip}.on_click([&desk] { desk.close(); });
 }
 
+/// Opens a template's form from the form that applies it, and tells how its switch stands.
+inline Button template_button(const Live<bool>& on, Action open,
+                              const std::string& tip = "Template value setting") {
+    return Button{[on] { return on() ? "Template On" : "Template Off"; }}
+        .tip(tip)
+        .colour([on] { return on() ? blue : magenta; })
+        .on_click(std::move(open));
+}
+
 // The two buttons of a grid dialog.
 
 inline Button tick_button(Action action) {
