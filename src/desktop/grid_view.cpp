@@ -190,6 +190,13 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
+/// A click below the rows leaves the highlight, since the form's buttons still act on that row.
+QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    if (event != nullptr && !index.isValid()) return QItemSelectionModel::NoUpdate;
+    return QTableView::selectionCommand(index, event);
+}
+
 void GridView::focusInEvent(QFocusEvent* event) {
     // The base class would highlight the first row of a list that is to open without a highlight.
     QAbstractScrollArea::focusInEvent(event);  // NOLINT(bugprone-parent-virtual-call)
