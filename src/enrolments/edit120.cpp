@@ -18,6 +18,36 @@ constexpr const char* commence_title = "Course commencing identification selecti
 constexpr const char* local_title = "local funding selection";
 constexpr const char* fee_help_title = "VET fee-help";
 
+/// One class's enrolments in a tag's order, sorted by themselves: the tag would walk the whole table. The
+/// deleted ones are stepped from, but never to.
+class ClassOrder {
+public:
+    ClassOrder(const Database& data, const Class& its_class, const Tag<Enrolment>& tag)
+        : table(data.nat00120), rows(enrolments_of(data, its_class.class_key).with_marked().rows()) {
+        std::ranges::stable_sort(rows, [&](const Enrolment* a, const Enrolment* b) {
+            return compare_padded(tag.key_of(*a), tag.key_of(*b)) < 0;
+        });
+    }
+
+    const Enrolment* first() const { return first_live(rows.begin(), rows.end()); }
+    const Enrolment* last() const { return first_live(rows.rbegin(), rows.rend()); }
+    const Enrolment* after(const Enrolment& row) const {
+        return first_live(std::ranges::find(rows, &row) + 1, rows.end());
+    }
+    const Enrolment* before(const Enrolment& row) const {
+        return first_live(std::reverse_iterator{std::ranges::find(rows, &row)}, rows.rend());
+    }
+
+private:
+    const Enrolment* first_live(auto from, auto to) const {
+        from = std::find_if(from, to, [this](const Enrolment* row) { return !table.is_marked(*row); });
+        return from == to ? nullptr : *from;
+    }
+
+    const Table<Enrolment>& table;
+    std::vector<const Enrolment*> rows;
+};
+
 class AmendmentForm {
 public:
     AmendmentForm(Desk& desk, Database& data, const Class& its_class, const Module& its_module,
@@ -26,7 +56,7 @@ public:
           data(data),
           ff(its_class),
           amendment{data, its_class.course, its_module.m_u_flag, its_module.acfe} {
-        go_to(in_order().within(&Enrolment::client, sel_client).first());
+        go_to(enrolments_of(data, ff.class_key).within(&Enrolment::client, sel_client).first());
     }
 
     // clang-format off
@@ -35,7 +65,7 @@ public:
             .caption = "Class Enrolment Amendment in : " + amendment.collection.sysclass(),
             .buffers = {hh, ff},
             .body = {identity(), Columns{Stack{result(), activity()}, Stack{funding(), indicators()}}},
-            .buttons = position.foot([this] { return in_order(); },
+            .buttons = position.foot([this] { return ClassOrder{data, ff, *order}; },
                                      [this](const Enrolment* row) { go_to(row); }, {
                 Button{"Browse"}.tip("Lclick by Client Id, Rclick by Surname")
                     .on_click([this] { browse_by(data.nat00120.by_trogclient); })
@@ -50,7 +80,7 @@ public:
             .close_box = false,
             .first_focus = hh.client.blank() ? "Return" : "",  // No check of a box is to hold it up.
             .refresh = [this] { refresh(); },
-            .on_background_click = [this] { order = nullptr; },
+            .on_background_click = [this] { order = &data.nat00120.by_class_key; },
         };
     }
 
@@ -258,10 +288,6 @@ private:
 
     // Moving between the class's enrolments.
 
-    View<Enrolment> in_order() const {
-        return order ? order->within(&Enrolment::class_key, ff.class_key) : enrolments_of(data, ff.class_key);
-    }
-
     void load(const Enrolment* row) {
         shown = row;
         amendment.take(shown.value());
@@ -329,8 +355,8 @@ private:
     Place<Enrolment> shown{data.nat00120};
     /// Where Prev and Next step from. Browse does not move it.
     Place<Enrolment> position{data.nat00120};
-    /// Null for the order of entry.
-    const Tag<Enrolment>* order = nullptr;
+    /// Within one class, `by_class_key` is the order of entry.
+    const Tag<Enrolment>* order = &data.nat00120.by_class_key;
 
     const CodeList deliveries = family(data.classif2, "DELIVERY");
     const CodeBoxes codes{desk, data, hh};

@@ -26,17 +26,19 @@ public:
     }
 
     /// A form's foot: Top, Prev, Next and End, and behind them the others. The four hand a row of `rows()`
-    /// to `go`, or null when there is none; a step beyond either end stays on that end.
-    std::vector<Control> foot(std::function<View<Row>()> rows, std::function<void(const Row*)> go,
+    /// to `go`, or null when there is none; a step beyond either end stays on that end. `rows()`
+    /// is a view, or steps like one.
+    std::vector<Control> foot(std::invocable auto rows, std::function<void(const Row*)> go,
                               const std::vector<Control>& others) const {
+        using Rows = decltype(rows());
         const auto step = [=, this](auto neighbour, auto end) {
             const Row* next = row() ? (rows().*neighbour)(*row()) : nullptr;
             go(next ? next : (rows().*end)());
         };
         std::vector<Control> buttons{
             Button{"Top"}.on_click([=] { go(rows().first()); }),
-            Button{"Prev"}.on_click([=] { step(&View<Row>::before, &View<Row>::first); }),
-            Button{"Next"}.on_click([=] { step(&View<Row>::after, &View<Row>::last); }),
+            Button{"Prev"}.on_click([=] { step(&Rows::before, &Rows::first); }),
+            Button{"Next"}.on_click([=] { step(&Rows::after, &Rows::last); }),
             Button{"End"}.on_click([=] { go(rows().last()); }),
         };
         buttons.insert(buttons.end(), others.begin(), others.end());

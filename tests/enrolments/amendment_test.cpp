@@ -151,6 +151,22 @@ TEST_F(Amending, BrowseSetsTheOrderButNotThePlaceFromWhichNextSteps) {
     EXPECT_THAT(stored(&Enrolment::outcome), ElementsAre("20", "20", "81", "20"));
 }
 
+TEST_F(Amending, StepsPassOverDeletedEnrolmentsAndOtherClassesAndStayOnTheEnds) {
+    for (const char* client : {"5", "2"}) add(sound("A", client));
+    data.nat00120.mark(add(sound("A", "3")));
+    add(sound("B", "4"));
+    amend([&](OpenForm& form) {
+        user.will_pick("2");
+        form.click("Browse");
+        const std::pair<const char*, const char*> steps[] = {{"End", "5"},  {"Next", "5"}, {"Prev", "2"},
+                                                             {"Next", "5"}, {"Top", "1"},  {"Prev", "1"}};
+        for (const auto& [button, client] : steps) {
+            form.click(button);
+            EXPECT_EQ(form.value("client"), client) << button;
+        }
+    });
+}
+
 struct GlobalUpdate : Amending {};
 
 TEST_F(GlobalUpdate, WritesTheFilledEntriesIntoTheClassesLiveEnrolments) {
