@@ -79,12 +79,10 @@ void FormWindow::redraw() {
     if (auto* area = findChild<QScrollArea*>(); area && isVisible()) area->ensureWidgetVisible(widget, 0, 0);
 }
 
-/// Alt and a letter for each button at the foot: the main one chooses first, then the others from the right.
+/// Alt and a letter for each button at the foot: they choose from the right, so that Return is always R.
 void FormWindow::give_access_keys() {
     std::vector<const Element*> buttons{screen_.buttons().rbegin(), screen_.buttons().rend()};
     std::erase_if(buttons, [](const Element* element) { return !element->as<parts::Button>(); });
-    std::ranges::stable_partition(buttons,
-                                  [](const Element* button) { return button->as<parts::Button>()->primary; });
 
     access_keys_.clear();
     for (const Element* button : buttons) {
