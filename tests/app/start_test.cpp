@@ -52,6 +52,27 @@ TEST_F(Program, CommencementDatesAreFilledOnceFromTheEarliestStartOfEachGroup) {
                 ElementsAre("31122009", "31122009", "01022010", "", "", "05052010", ""));
 }
 
+TEST_F(Program, AnEntryThatLacksItsDataOpensNoForm) {
+    add(Location{.trog = "9999", .tpl = "FOREIGN"});
+    start([&] {
+        for (const char* entry :
+             {"Course", "Module", "Class", "Client", "Enrolment Entry", "Issue Qualification"}) {
+            user.select({"Enrolment", entry});
+            EXPECT_EQ(user.last_message(), "Must define The Training Location first !");
+        }
+        data.nat00000.set(Setting::collection, &ControlRecord::trog, "");
+        user.select({"Training organisation"});
+        EXPECT_EQ(user.last_message(), "Must use the System Control screen to define the Trog !");
+
+        data.nat00010.clear();
+        for (const auto& entry : std::initializer_list<std::vector<std::string>>{
+                 {"Export"}, {"Reports", "Quality reports"}, {"Reports", "Standard reports"}}) {
+            user.select(entry);
+            EXPECT_EQ(user.last_notice(), "System Error ! You must define the Training Organisation first !");
+        }
+    });
+}
+
 TEST_F(Program, ExitPacksTheNatTablesAndEndsEvenWhenItCannot) {
     data.nat00080.mark(add(Client{"GONE"}));
     data.nat00000.set(data.nat00000.last(), &ControlRecord::stat_group, "");

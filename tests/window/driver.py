@@ -40,8 +40,8 @@ def descendants(node):
 
 
 class Program:
-    def __init__(self, folder):
-        self.process = subprocess.Popen([BUILD / "quendra6"], cwd=folder)
+    def __init__(self, folder, **environment):
+        self.process = subprocess.Popen([BUILD / "quendra6"], cwd=folder, env={**os.environ, **environment})
 
     def stop(self):
         self.process.kill()
@@ -99,7 +99,7 @@ class Program:
         return self.look(focused)
 
     def expect_focus(self, name):
-        wait_for(lambda: self.focus() == name, lambda: f"the focus on {name!r}; it is on {self.focus()!r}")
+        wait_for(lambda: self.focus() == name, lambda: f"the focus on {name!r}; it is on {self.focus()!r} in {self.title()!r}")
 
     def text(self, box):
         return self.control(box).queryText().getText(0, -1)
@@ -146,9 +146,9 @@ class WindowTest(unittest.TestCase):
         deliver = [BUILD / "quendra-deliver", self.folder, "--organisation", "3456", "--name", "Yarra College"]
         subprocess.run(deliver, check=True)
 
-    def start(self):
+    def start(self, **environment):
         """Starts the program and goes on to its menu."""
-        program = Program(self.folder)
+        program = Program(self.folder, **environment)
         self.addCleanup(program.stop)
         program.expect_focus("OK")
         program.keys("Return")
