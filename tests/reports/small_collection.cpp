@@ -21,7 +21,8 @@ void add_code_lists(Database& data) {
 }
 
 void add_catalogue(WorkingFolder& college) {
-    college.add(Course{"BAKE", "THEIR BAKING", "0900", "11", "611", "1101", "NON-VET", "Y", "9999      BAKE"});
+    college.add(Course{"BAKE", "THEIR BAKING", "0900", "11", "611", "1101", "NON-VET", "Y",
+                       "9999      BAKE"});
     college.add(Course{"VCE",  "SENIOR",       "0200", "12", "514", "1201", "2413-11", "Y"});
     college.add(Course{"BAKE", "BAKING",       "0100", "11", "514", "1101", "4512-11", "Y"});
     college.add(Course{"ART",  "PAINTING",     "0050", "14", "999", "1003", "2531-11", "N"});
@@ -67,7 +68,8 @@ void add_clients(WorkingFolder& college) {
     college.add(Completion{"LOST", "2", "BROWN", "BEN", "2010", "N", "2010"});
     college.add(Completion{"ART",  "1", "ADAMS", "AMY", "2008", "Y", ""});
     college.add(Completion{"BAKE", "2", "BROWN", "BEN", "2009", "Y", "2010"});
-    college.add(Completion{"BAKE", "4", "THEIRS", "",   "2010", "Y", "2010", "9999      BAKE", "9999      4"});
+    college.add(Completion{"BAKE", "4", "THEIRS", "",   "2010", "Y", "2010",
+                           "9999      BAKE", "9999      4"});
 }
 
 void add_enrolments(WorkingFolder& college) {
