@@ -3,6 +3,7 @@
 
 #include "catalogue/checks.h"
 #include "records/standard.h"
+#include "shell/day_and_month.h"
 #include "shell/hours.h"
 
 namespace quendra::catalogue {
@@ -201,8 +202,7 @@ void ClassBoxes::warn_of_hours() {
 
 Focus ClassBoxes::check_day_or_month(Text<2>& part, std::string_view greatest, const Message& complaint) {
     skip_review();
-    complete_with_zeros(part);
-    if (may_stay_empty(part) || (part.all_digits() && part >= "01" && part <= greatest)) return Focus::moves;
+    if (completes_to_at_most(part, greatest) || may_stay_empty(part)) return Focus::moves;
     return hold_on(desk, complaint);
 }
 

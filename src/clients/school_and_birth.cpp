@@ -2,6 +2,7 @@
 #include "clients/school_and_birth.h"
 
 #include "clients/client_rules.h"
+#include "shell/day_and_month.h"
 
 namespace quendra::clients {
 namespace {
@@ -69,9 +70,7 @@ Line SchoolAndBirth::at_school_line(const Action& passed) {
 // clang-format on
 
 Focus SchoolAndBirth::check_day_or_month(Text<2>& part, std::string_view highest, const Message& fault) {
-    if (complete_not_stated(part)) return Focus::moves;
-    complete_with_zeros(part);
-    if (part.all_digits() && part >= "01" && part <= highest) return Focus::moves;
+    if (complete_not_stated(part) || completes_to_at_most(part, highest)) return Focus::moves;
     desk_.tell(fault);
     return Focus::stays;
 }

@@ -2,6 +2,7 @@
 #include "enrolments/amendment.h"
 
 #include "records/standard.h"
+#include "shell/day_and_month.h"
 
 namespace quendra::enrolments {
 namespace {
@@ -13,11 +14,6 @@ bool keeps_skillsvic_contract(const FundingCode& code) {
 Message invalid(const char* text, End which) {
     return error(text, which == End::start ? "Error (002) !! Enrolment activity start date "
                                            : "Error (002) !! Enrolment activity end date ");
-}
-
-bool completes_to_at_most(Text<2>& part, std::string_view greatest) {
-    complete_with_zeros(part);
-    return part.all_digits() && part >= "01" && part <= greatest;
 }
 
 Verdict check_calendar_and_order(const Amendment& a, End which) {
