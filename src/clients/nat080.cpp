@@ -102,7 +102,7 @@ private:
                 listing_button("Award", list_awards)
                     .tip("Award listing for this client -Lclick for current , Rclick for all"),
                 Button{"Enrol"}.tip("Enrol student in classes for Trog+refer_year+stat_groupl").visible(editing())
-                    .on_click([this] { enrol(desk, data, ff); }),
+                    .enabled([this] { return !is_deleted(); }).on_click([this] { enrol(desk, data, ff); }),
             }),
             .fills_screen = true,
             .refresh = [this] { refresh(); },
@@ -168,6 +168,20 @@ private:
         school.loaded();
         const ClientComments* comments = data.nat00081.by_trogclient.find(ff.trogclient);
         rr = row && comments ? *comments : ClientComments{};
+        if (newdata && stored() == nullptr) {
+            drop_leftover(data.nat00090);
+            drop_leftover(data.nat00100);
+        }
+    }
+
+    /// What was ticked under this number, for a client who was never saved or is gone, is somebody else's.
+    /// Marking the row is not enough, since the dialogs show a marked one.
+    template <RowType Row>
+    void drop_leftover(ClientDetails<Row>& details) {
+        if (const Row* row = details_of(details, ff)) {
+            details.mark(*row);
+            details.pack();
+        }
     }
 
     void refresh() {

@@ -145,13 +145,29 @@ TEST_F(ClientSave, ADeletedClientIsOnlyMarkedAndSaveBringsItBack) {
         form.click("Delete");
         EXPECT_EQ(form.value("status"), "Deleted");
         EXPECT_TRUE(data.nat00080.all().empty() && data.nat00081.all().empty());
+        EXPECT_FALSE(form.offers("Enrol"));
         form.click("Save");
         EXPECT_EQ(user.last_notice(), "Data is being Added ");
+        EXPECT_TRUE(form.offers("Enrol"));
         form.click("Return");
     });
     EXPECT_EQ(on_disk(data.nat00080).size(), 1);
     EXPECT_THAT(column(data.nat00081.all(), &ClientComments::comment1), ElementsAre("NOTE"));
     EXPECT_EQ(data.nat00000[Setting::work_area].trog, "NAT00080");
+}
+
+TEST_F(ClientSave, ANewClientDoesNotInheritTheTicksOfACancelledOne) {
+    user.open(nat080, [&](OpenForm& form) {
+        will_tick({"vision"});
+        form.enter("disab_flag", "Y");
+        form.click("Cancel");
+        form.click("New");
+        will_tick({"physical"});
+        form.enter("disab_flag", "Y");
+        ASSERT_EQ(data.nat00090.size(), 1);
+        EXPECT_TRUE(data.nat00090.all().first()->physical);
+        EXPECT_FALSE(data.nat00090.all().first()->vision);
+    });
 }
 
 }  // namespace
