@@ -109,7 +109,7 @@ Verdict check_year(Amendment& amendment, End which) {
     Text<4>& yy = start ? amendment.start.yy : amendment.end.yy;
     complete_year(yy);
     if (!yy.all_digits()) return invalid("Invalid year ", which);
-    if (const Verdict verdict = check_calendar_and_order(amendment, which)) return verdict;
+    if (Verdict verdict = check_calendar_and_order(amendment, which)) return verdict;
     if (!(start ? amendment.starts_in_window() : amendment.ends_in_window())) {
         return error("Data outside the scope", "Error (008) !! Enrolment activity date");
     }

@@ -31,6 +31,7 @@ std::vector<Commencement> commencements_of(const Database& data, const Text<10>&
         distinct.try_emplace(code + enrolment.crscomm, Commencement{code, enrolment.crscomm, module_only});
     }
     std::vector<Commencement> all;
+    all.reserve(distinct.size());
     for (const auto& [key, commencement] : distinct) all.push_back(commencement);
     return all;
 }

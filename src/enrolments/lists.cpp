@@ -24,8 +24,8 @@ std::optional<ClientSet> select_students(Desk& desk, const List<Client>& clients
 }
 
 void report_added(Desk& desk, std::size_t added, std::size_t chosen) {
-    desk.notice("total records added =" + right_aligned(added, 4) + " out of " + right_aligned(chosen, 4) +
-                " records");
+    const auto shown = [](std::size_t count) { return right_aligned(static_cast<std::int64_t>(count), 4); };
+    desk.notice("total records added =" + shown(added) + " out of " + shown(chosen) + " records");
 }
 
 }  // namespace quendra::enrolments

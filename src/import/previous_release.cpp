@@ -24,7 +24,7 @@ struct LocationOfRelease4 {
 // clang-format on
 
 Path installation(const Database& data, const std::string& name) {
-    return *resolve_folder(data.folder(), "../" + name);
+    return entry_in(data.folder() / "..", name);
 }
 
 std::string qnd_name(std::string_view number) {

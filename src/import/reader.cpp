@@ -121,6 +121,7 @@ void number_classes(TableFile& table) {
     }
 
     std::vector<decltype(codes)::pointer> in_order;
+    in_order.reserve(codes.size());
     for (auto& group : codes) in_order.push_back(&group);
     sort_by_key(in_order, [](const auto* group) -> std::string_view { return group->first; });
     const std::size_t digits = std::max<std::size_t>(4, std::to_string(codes.size()).size());
