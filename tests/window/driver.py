@@ -145,6 +145,7 @@ class WindowTest(unittest.TestCase):
         self.folder = Path(scratch.name) / "quendra6"
         deliver = [BUILD / "quendra-deliver", self.folder, "--organisation", "3456", "--name", "Yarra College"]
         subprocess.run(deliver, check=True)
+        (self.folder / "EXCEL.BAT").write_text("#!/bin/sh\n")  # No spreadsheet program is to open.
 
     def start(self, **environment):
         """Starts the program and goes on to its menu."""

@@ -25,6 +25,7 @@ class Killed(driver.WindowTest):
         (self.folder / "armed").touch()
         self.user.click(button)
         self.assertEqual(self.user.process.wait(driver.PATIENCE), -signal.SIGKILL)
+        self.assertTrue((self.folder / "quendra.journal").exists())
         self.assertNotEqual(self.files(), before)
 
         self.start()

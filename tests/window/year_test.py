@@ -144,6 +144,8 @@ class Year(driver.WindowTest):
             "alt+c m": "Accrediated Module",
         }.items():
             self.open(keys, title).close_box()
+        for key in "pc":  # Paste and Copy, which find no box to work on.
+            self.user.expect(self.MENU).keys("alt+e", "Left", key)
         self.open("alt+a", "Quendra Contact detail").keys("Return")
 
     def browse_the_code_lists(self):
