@@ -1,6 +1,7 @@
 // The Import form, and its error viewer and editor.
 #include "import/forms.h"
 
+#include "import/corrections.h"
 #include "import/programs.h"
 #include "import/staging.h"
 #include "shell/buttons.h"

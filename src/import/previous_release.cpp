@@ -170,8 +170,9 @@ private:
             row.contractid = row.client_app = "";
             row.title = title_for(row.sex);
             row.postcode2 = postal_postcode(row);
-            if (const Postcode* place = data_.postcode.by_code.find(row.postcode2))
+            if (const Postcode* place = data_.postcode.by_code.find(row.postcode2)) {
                 row.state_id = place->state_id;
+            }
             staged.append(row);
         }
     }

@@ -26,9 +26,10 @@ void import_files(Desk& desk, Database& data, Release release) {
     integrit(desk, data);
 }
 
-void import_tables(Desk& desk, Database& data, Release release, Variant variant) {
+/// False when it has failed, and has said why.
+bool import_tables(Desk& desk, Database& data, Release release) {
     desk.progress("Step 1A : Quendra import !");
-    if (!desk.refuses(stage_tables(data, release))) check(desk, data, variant);
+    return !desk.refuses(stage_tables(data, release));
 }
 
 void update(Desk& desk, Database& data, Origin origin) {
@@ -54,11 +55,12 @@ void importr4(Desk& desk, Database& data) {
 }
 
 void importe6(Desk& desk, Database& data) {
-    if (!desk.refuses(copy6(data))) import_tables(desk, data, Release::five, Variant::intgrit6);
+    if (desk.refuses(copy6(data))) return;
+    if (import_tables(desk, data, Release::five)) intgrit6(desk, data);
 }
 
 void importe4(Desk& desk, Database& data) {
-    import_tables(desk, data, Release::four, Variant::integrit);
+    if (import_tables(desk, data, Release::four)) integrit(desk, data);
 }
 
 void integrit(Desk& desk, Database& data) {

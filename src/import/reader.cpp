@@ -182,8 +182,9 @@ Verdict read_files(Database& data, Release release) {
         read_lines(*lines, release, file, table, line_width);
 
         if (file == organisation) {
-            if (Verdict refusal = check_organisation(table.records(), data.collection().systrog))
+            if (Verdict refusal = check_organisation(table.records(), data.collection().systrog)) {
                 return refusal;
+            }
         } else if (file == enrolments) {
             number_classes(table);
         } else if (file == postal_details && release == Release::four) {

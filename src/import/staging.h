@@ -115,11 +115,4 @@ inline bool same_organisation(std::string_view a, std::string_view b) {
     return zero_filled(a, sizeof(Organisation::trog)) == zero_filled(b, sizeof(Organisation::trog));
 }
 
-/// Changes one field of a staged row. A composite key that ends in this field follows it.
-void correct(TableFile& table, const char* row, const Column& column, std::string_view value);
-
-/// Exchanges surname and first name of the clients, completions and enrolments. Returns false, and changes
-/// nothing, when one of their tables is missing.
-bool swap_names(Store& store);
-
 }  // namespace quendra::importing

@@ -27,9 +27,9 @@ struct OwnColumns {
     std::vector<std::string_view> names;
 };
 
-class ErrorTables {
+class ErrorWriter {
 public:
-    ErrorTables(Database& data, Variant variant) : data_(data), variant_(variant) {}
+    ErrorWriter(Database& data, Variant variant) : data_(data), variant_(variant) {}
 
     template <RowType Error, RowType Row>
     Table<Error>& emptied() const {
@@ -63,7 +63,7 @@ void validate(Database& data, Variant variant) {
     const Reference reference{data, staged};
     const Context known{data, files_of(staged)};
     const Run run{variant, staged, reference, known};
-    const ErrorTables errors{data, variant};
+    const ErrorWriter errors{data, variant};
 
     // The enrolments take longer than all the other files together.
     auto enrolments = std::async(std::launch::async, nat120, std::cref(run));
