@@ -39,11 +39,4 @@ To copy_by_name(const From& from, To to = {}) {
     return to;
 }
 
-template <RowType To, RowType From>
-To copy_by_position(const From& from, To to = {}) {
-    static const Copier copy = Copier::by_position(From::layout(), To::layout());
-    copy(bytes_of(from), bytes_of(to));
-    return to;
-}
-
 }  // namespace quendra

@@ -36,9 +36,4 @@ private:
     std::size_t position_ = 0;
 };
 
-/// The characters of a field that begins at `offset`; fewer, or none, where the line is short.
-constexpr std::string_view field_in(std::string_view line, std::size_t offset, std::size_t width) {
-    return offset < line.size() ? line.substr(offset, width) : std::string_view{""};
-}
-
 }  // namespace quendra

@@ -97,8 +97,25 @@ const char* Selection::find(std::string_view key) const {
 }
 
 Listing Selection::listing() const {
+    if (index_ != nullptr && !needs_keys()) return listing_of_whole_tag();
     Listing listing{layout()};
     for (Cursor cursor = start(); cursor.row != nullptr; advance(cursor)) listing.rows.push_back(cursor.row);
+    return listing;
+}
+
+/// The rows are judged as stored: in the tag's order each of them would be a wait for memory.
+Listing Selection::listing_of_whole_tag() const {
+    const Records& records = table_->records();
+    std::vector<bool> admitted(records.size());
+    for (std::size_t number = 0; number < records.size(); ++number)
+        admitted[number] = admits(records[number]);
+
+    index_->prepare();
+    Listing listing{layout()};
+    listing.rows.reserve(records.size());
+    for (Index::Position at; at != index_->end(); at = index_->next(at)) {
+        if (admitted[(*index_)[at]]) listing.rows.push_back(records[(*index_)[at]]);
+    }
     return listing;
 }
 
@@ -132,14 +149,12 @@ bool Selection::is_repeat(Index::Position at, std::string_view key) const {
 
 Selection::Cursor Selection::settle(Index::Position at, Direction direction) const {
     const Records& records = table_->records();
-    // A name's key is dear to build, and a walk through a whole tag can do without it.
-    const bool needs_keys = range_is_key_ || !range_.empty() || index_->unique();
     std::string scratch;
     for (; at != index_->end();
          at = direction == Direction::forward ? index_->next(at) : index_->previous(at)) {
         prefetch(records[(*index_)[index_->ahead(at, prefetch_distance)]], records.stride());
         const std::uint32_t number = (*index_)[at];
-        const std::string_view key = needs_keys ? index_->key(records[number], scratch) : "";
+        const std::string_view key = needs_keys() ? index_->key(records[number], scratch) : "";
         if (against_range(key) != 0) break;
         if (admits(records[number]) && !is_repeat(at, key))
             return {records[number], number, at, index_->version()};

@@ -56,6 +56,9 @@ private:
 
     const Index& index() const;
     std::strong_ordering against_range(std::string_view key) const;
+    /// A name's key is dear to build, and a walk through a whole tag can do without it.
+    bool needs_keys() const { return range_is_key_ || !range_.empty() || index_->unique(); }
+    Listing listing_of_whole_tag() const;
     bool admits(const char* row) const;
     bool is_repeat(Index::Position at, std::string_view key) const;
     /// The first selected row from there on.

@@ -44,7 +44,10 @@ struct Payment {
 
 TEST(Copies, GoByNameOrByPositionAndLeaveTheRest) {
     EXPECT_EQ(copy_by_name(Payment{"12.5", 7, "Ann"}, Student{.active = true}), (Student{"Ann", 1250, true}));
-    EXPECT_EQ(copy_by_position<Student>(Payment{"12.5", 7, "Tom"}), (Student{"12.5", 700, false}));
+    Student placed;
+    Copier::by_position(Payment::layout(), Student::layout())(bytes_of(Payment{"12.5", 7, "Tom"}),
+                                                              bytes_of(placed));
+    EXPECT_EQ(placed, (Student{"12.5", 700, false}));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST_F(FixedWidth, LinesAreReadHoweverAnotherProgramEndsAndEncodesThem) {
         LineReader in{real_disk(), file};
         std::vector<std::string_view> fields;
         for (std::string_view line; in.next(line);) {
-            fields.insert(fields.end(), {field_in(line, 0, 4), field_in(line, 4, 2)});
+            fields.insert(fields.end(),
+                          {line.substr(0, 4), line.substr(std::min<std::size_t>(4, line.size()), 2)});
         }
         EXPECT_THAT(fields, testing::ElementsAre("Zo\xEB ", "1", "", "", "Al", "")) << bytes;
     }

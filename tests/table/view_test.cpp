@@ -81,6 +81,7 @@ struct RandomWrites : Views {
         const View<Student> whole = with_marked ? order.tag.with_marked() : View<Student>{order.tag};
         const View<Student> range = whole.starting_with(prefix);
         ASSERT_EQ(numbers_in(whole), all);
+        ASSERT_TRUE(std::ranges::equal(whole.list().rows, whole.rows(), {}, row_at<Student>));
         ASSERT_EQ(numbers_in(range), in_range);
         ASSERT_EQ(numbers_in(range.equal_to(trim_right(sought))), equal);
         ASSERT_EQ(range.last(), last_of(in_range));
