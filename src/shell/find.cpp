@@ -17,8 +17,11 @@ struct Scope {
 /// The rows of one organisation or collection.
 template <RowType Row, class Key>
 Scope own(std::string_view prefix, Key Row::*key, const Tag<Row>& by_key, const Tag<Row>& by_name) {
-    return {by_key.starting_with(prefix).selection(), by_name.within(key, prefix).selection(),
-            std::string{prefix}};
+    // As a rule the table holds nobody else's rows, and a list by name then need not look at each.
+    const auto is_own = [&](const Row* row) { return row != nullptr && (row->*key).starts_with(prefix); };
+    const bool all_own = is_own(by_key.with_marked().first()) && is_own(by_key.with_marked().last());
+    return {by_key.starting_with(prefix).selection(),
+            all_own ? by_name.selection() : by_name.within(key, prefix).selection(), std::string{prefix}};
 }
 
 /// One table as the dialog searches it.

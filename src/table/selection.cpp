@@ -106,9 +106,12 @@ Listing Selection::listing() const {
 /// The rows are judged as stored: in the tag's order each of them would be a wait for memory.
 Listing Selection::listing_of_whole_tag() const {
     const Records& records = table_->records();
-    std::vector<bool> admitted(records.size());
-    for (std::size_t number = 0; number < records.size(); ++number)
-        admitted[number] = admits(records[number]);
+    std::vector<bool> admitted(records.size(), true);
+    if (filter_ || table_->may_hold_marks()) {
+        for (std::size_t number = 0; number < records.size(); ++number) {
+            admitted[number] = admits(records[number]);
+        }
+    }
 
     index_->prepare();
     Listing listing{layout()};

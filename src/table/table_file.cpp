@@ -121,11 +121,21 @@ void TableFile::set_mark(const char* row, bool marked) {
     const std::size_t number = records().number_of(row);
     if (Records::is_marked(row) == marked) return;
     Records::set_mark(records_[number], marked);
+    may_hold_marks_ = true;
     note_change(number);
 }
 
 void TableFile::note_change(std::size_t number) {
     if (!rewritten_ && number < rows_on_disk_) changed_rows_.push_back(number);
+}
+
+bool TableFile::may_hold_marks() const {
+    if (!may_hold_marks_) {
+        std::size_t live = 0;
+        for (const std::size_t rows = size(); live < rows && !Records::is_marked(records_[live]);) ++live;
+        may_hold_marks_ = live < size();
+    }
+    return may_hold_marks_.value_or(true);
 }
 
 void TableFile::pack() {
@@ -137,6 +147,7 @@ void TableFile::pack() {
         if (kept != number) std::memcpy(records_[kept] - 1, records_[number] - 1, records_.stride());
         numbers[number] = kept++;
     }
+    may_hold_marks_ = false;
     if (kept == numbers.size()) return;
 
     records_.resize(kept);
@@ -207,6 +218,7 @@ void TableFile::unload() {
     reindex();
     records_.reset(layout_);
     loaded_ = rewritten_ = false;
+    may_hold_marks_.reset();
     changed_rows_.clear();
 }
 

@@ -39,6 +39,9 @@ public:
     /// Marked rows count.
     std::size_t size() const { return records().size(); }
 
+    /// False promises that no row is marked. Only the first call after reading the file looks at the rows.
+    bool may_hold_marks() const;
+
     /// Removes the marked rows for good. Without any it writes nothing.
     void pack();
     /// Makes it an empty table, whether or not there was a file and whatever that held.
@@ -74,6 +77,7 @@ private:
 
     mutable Records records_;
     mutable bool loaded_ = false;
+    mutable std::optional<bool> may_hold_marks_;
     mutable bool patchable_ = false;
     mutable std::size_t rows_on_disk_ = 0;
     mutable std::uint64_t size_on_disk_ = 0;
