@@ -148,11 +148,16 @@ void CodeBoxes::follow_language() const {
     if (is_english_exempt(values_.language)) values_.eng_spoken.clear();
 }
 
+Box CodeBoxes::postcode_box(bool& pvret) const {
+    return Box{values_.postcode}.upper().on_enter([&pvret] { pvret = false; }).on_leave([this, &pvret] {
+        check_postcode(pvret);
+    });
+}
+
 void CodeBoxes::check_postcode(bool& pvret) const {
     if (std::exchange(pvret, false)) return;
     complete_not_stated(values_.postcode);
     if (is_special_postcode(values_.postcode)) return;
-    // The list opens for a known postcode too, because it chooses the suburb.
     choose_postcode(codes_of(data_.postcode), Pick::with_cancel, Order::as_typed);
     pvret = true;
 }

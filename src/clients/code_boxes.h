@@ -68,8 +68,9 @@ public:
     /// For a refresh: blanks spoken English where it is not asked.
     void follow_language() const;
 
-    /// What leaving the residential postcode box does. `pvret` makes it skip the check that follows a list.
-    void check_postcode(bool& pvret) const;
+    /// The residential postcode box. Its list opens for a known postcode too, because it chooses the suburb;
+    /// `pvret` then skips the next check, but only while the focus is still in the box.
+    Box postcode_box(bool& pvret) const;
     void pick_postcode(const CodeList& postcodes, Order order) const;
     /// The row of the residential postcode and suburb, or null.
     const Postcode* residence() const;
@@ -81,6 +82,7 @@ public:
     const CodeBox hsl, sex, atsi, language, labour_fs, country, disab_flag, prior_edu, atschool, eng_spoken;
 
 private:
+    void check_postcode(bool& pvret) const;
     void choose_postcode(const CodeList& postcodes, Pick pick, Order order) const;
 
     Desk& desk_;

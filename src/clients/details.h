@@ -14,8 +14,9 @@ void nat090(Desk& desk, Database& data, Client& ff);
 /// Prior education.
 void nat100(Desk& desk, Database& data, Client& ff);
 
-/// Contact details, contracts and comments. The edits stay in the two buffers. `pvret` makes the next check
-/// of a postcode box, here or in the client form, be skipped.
+/// Contact details, contracts and comments. The edits stay in the two buffers. `pvret`, the client form's,
+/// skips the check of the postcode box that follows its list while the focus stays there, and the one before
+/// Return.
 void nat081(Desk& desk, const Database& data, Client& ff, ClientComments& rr, bool& pvret);
 
 inline bool has_text(const ClientComments& comments) {

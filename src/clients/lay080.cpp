@@ -28,7 +28,7 @@ public:
                             Line{Label{"Date of Birth (DDMMYYYY)"}, Box{hh.birthdate}.upper()},
                             Line{Button{"Postcode"}.tip("Lclick by Postcode (or char type), Rclick by Suburb Name ")
                                      .on_click(pick_postcode).on_right_click(pick_postcode),
-                                 Box{hh.postcode}.upper().on_leave([this] { codes.check_postcode(pvret); }),
+                                 codes.postcode_box(pvret),
                                  codes.post_box_warning()},
                             Line{Label{"Suburb"}, Box{hh.suburbr}.columns(30).locked()},
                         }},

@@ -51,7 +51,7 @@ private:
                     Group{"Home", {
                         Line{postcode_button("Postcode", victoria)
                                  .tip("Lclick by Postcode (or char_type), Rclick by Name  - Victoria only"),
-                             Box{ff.postcode}.upper().on_leave([this] { codes.check_postcode(pvret); }),
+                             codes.postcode_box(pvret),
                              codes.post_box_warning(),
                              postcode_button("Australia post", codes_of(data.postcode))
                                  .tip("Lclick by Postcode (or char type), Rclick by Name - Australia")},

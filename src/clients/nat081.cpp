@@ -33,7 +33,9 @@ public:
                                  .on_right_click([this] {
                                      pick_postcode("Client's Postcodeof the Postal Address selection", Order::name);
                                  }),
-                             Box{ff.postcode2}.upper().on_leave([this] { check_postcode(); }),
+                             Box{ff.postcode2}.upper()
+                                 .on_enter([this] { pvret = false; })
+                                 .on_leave([this] { check_postcode(); }),
                              Description{[this] { return state(); }},
                              Button{"State_id"}.tip("Display of State_id").on_click([this] { list_states(); })},
                     }},
@@ -64,7 +66,7 @@ public:
             // Return is not held up by the postcode list.
             .buttons = {Button{"Return"}.primary()
                             .on_press([this] { pvret = true; })
-                            .on_leave([this] { pvret = false; })
+                            .on_enter([this] { pvret = false; })
                             .on_click([this] { pvret = false; desk.close(); })},
             .close_box = false,
         };

@@ -119,6 +119,7 @@ struct Control {
     Live<bool> read_only = false;
     Live<bool> skipped = false;
     std::function<Focus()> on_leave;
+    Action on_enter;
 };
 
 }  // namespace quendra

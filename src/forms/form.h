@@ -40,6 +40,9 @@ public:
         return static_cast<Self&>(*this);
     }
 
+    /// Runs whenever the focus arrives, however it came.
+    Self& on_enter(Action action) { return with(&Control::on_enter, std::move(action)); }
+
     operator Control() const { return control_; }
 
 protected:

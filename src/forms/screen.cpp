@@ -151,6 +151,10 @@ void Screen::settle_focus() {
             tab_order_, [](const Element* element) { return is_tab_stop(element) && !element->read_only; });
         focus_ = first == tab_order_.end() ? nullptr : *first;
     }
+    if (std::exchange(entered_, focus_) != focus_ && focus_ != nullptr && focus_->control.on_enter &&
+        !closed_) {
+        run(focus_->control.on_enter);
+    }
     redraw();
 }
 

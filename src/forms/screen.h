@@ -100,6 +100,8 @@ private:
     std::vector<const Element*> buttons_;
     std::vector<const Element*> tab_order_;
     const Element* focus_ = nullptr;
+    /// Where the focus was when the last on_enter ran.
+    const Element* entered_ = nullptr;
 
     // What the running handler has asked for.
     const Element* wanted_focus_ = nullptr;

@@ -165,20 +165,50 @@ TEST_F(ClientEntry, ThePostalAddressComesFromThePostcodeTable) {
         contact.enter("postcode2", "3121");
         contact.enter("suburb", "RICHMOND");
         EXPECT_EQ(address(), "RICHMOND 3121");
-        contact.tab();  // The check after a list is skipped,
         contact.type("postcode2", "3000");
-        contact.click("Return");  // and so is the one before Return.
+        contact.click("Return");  // The check before Return is skipped.
         EXPECT_TRUE(contact.closed());
     });
     user.open(nat080, [&](OpenForm& form) {
         form.click("Client contact details");
         user.will_pick("LONE GUM BOXES");
         form.enter("postcode", "lone");
-        form.enter("postcode", "9998");
         EXPECT_TRUE(form.shows("Warning !! Post box number"));
         form.click("Save");
     });
     EXPECT_EQ(on_disk(data.nat00080).at(0).postcode2, "9998");
+}
+
+// Each list moves the focus on, so the next postcode typed into any of these boxes is looked up again.
+TEST_F(ClientEntry, APostcodeRetypedAfterItsListIsCheckedAgain) {
+    add(person("1"));
+    user.open(nat080, [&](OpenForm& form) {
+        user.will_pick("GEELONG");
+        form.enter("postcode", "3220");
+        user.will([&](OpenForm& contact) {
+            user.will_pick("WHITE HILLS");
+            contact.enter("postcode2", "3550");
+            EXPECT_EQ(contact.value("suburb"), "WHITE HILLS");
+            contact.click("Return");
+        });
+        form.click("Client contact details");
+        user.will_pick("BENDIGO");
+        form.enter("postcode", "3550");
+        EXPECT_EQ(form.value("suburbr"), "BENDIGO");
+
+        user.will([&](OpenForm& layout) {
+            user.will_pick("GEELONG");
+            layout.enter("postcode", "3220");
+            user.will_pick("BENDIGO");
+            layout.enter("postcode", "3550");
+            EXPECT_EQ(layout.value("suburbr"), "BENDIGO");
+            layout.click("Return");
+        });
+        form.click("Template Off");
+        form.click("Save");
+    });
+    EXPECT_EQ(on_disk(data.nat00080).at(0).postcode, "3550");
+    EXPECT_EQ(on_disk(data.nat00080).at(0).suburbr, "BENDIGO");
 }
 
 TEST_F(ClientEntry, TheTemplateFillsNewClientsOnlyWhenSavedAndOn) {

@@ -24,7 +24,9 @@ struct Forms : UserTest {
             .body = {Line{Button{"List"}.on_click(note("list")).on_right_click(note("by name")),
                           Box{row.local_fund}.upper().on_leave(check)},
                      Line{Box{shown}.named("shown").locked()},
-                     Line{Box{row.detail}.visible([this] { return row.local_fund != "NO"; })}},
+                     Line{Box{row.detail}
+                              .visible([this] { return row.local_fund != "NO"; })
+                              .on_enter(note("enter"))}},
             .buttons = {Button{"Cancel"}.on_click(note("cancel")),
                         Button{"Save"}.primary().on_click(note("save"))},
             .on_close_box = note("close box"),
@@ -70,6 +72,16 @@ TEST_F(Forms, CancelTheLookUpKeyAndTheCloseBoxRunNoCheck) {
         EXPECT_TRUE(form.closed());
     });
     EXPECT_THAT(events, ElementsAre("list", "cancel", "close box"));
+}
+
+TEST_F(Forms, EnteringRunsWhenTheFocusArrivesAndNotAgainWhileItStays) {
+    open([&](OpenForm& form) {
+        form.tab();
+        form.type("detail", "A");
+        form.click("Save");
+        form.type("detail", "B");
+    });
+    EXPECT_THAT(events, ElementsAre("check", "enter", "save", "enter"));
 }
 
 TEST_F(Forms, ABoxRefusesControlCharactersAndKnowsAccentedCapitals) {

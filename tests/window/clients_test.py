@@ -3,6 +3,7 @@ import driver
 
 FORM = "Client Entry"
 CLASSES = "Available classes for client enrolment"
+POSTCODES = "Client's Postcode selection"
 
 
 class Clients(driver.WindowTest):
@@ -35,6 +36,25 @@ class Clients(driver.WindowTest):
             [(row["class"], row["outcome"], row["commence"]) for row in self.table("nat00120")],
             [("A", "52", "4"), ("C", "30", "")],
         )
+
+    def test_a_postcode_retyped_after_its_list_opens_the_list_again(self):
+        import dbf
+
+        with dbf.Table(str(self.folder / "nat00020.dbf")) as locations:
+            locations.append({"trog": "3456", "tpl": "MAIN"})
+        user = self.start()
+        user.keys("alt+e", "c")
+        user.expect(FORM).enter(surname="nguyen", firstname="mai", sex="f", dd="5", mm="3", yy="85", postcode="3220")
+        user.answer(POSTCODES, "Down", "Return", back=FORM)  # GEELONG, after BAREENA
+        user.expect_text("suburbr", "GEELONG")
+        user.enter(hsl="12", hsl_year="3")
+
+        user.click("postcode")
+        user.expect_focus("postcode")
+        user.type("3550\t")
+        user.answer(POSTCODES, back=FORM)
+        user.expect_text("suburbr", "BENDIGO")
+        user.expect_focus("hsl")
 
 
 if __name__ == "__main__":
