@@ -43,12 +43,11 @@ struct ClassListRow {
 // clang-format on
 
 ClassListRow row_of(const Database& data, const Enrolment& enrolment) {
-    const std::string trogclient = data.collection().systrog + enrolment.client;
-    const Client* client = data.nat00080.by_trogclient.find(trogclient);
-    // Where both have a field, the enrolment's value stands.
-    ClassListRow row = copy_by_name(enrolment, client ? copy_by_name<ClassListRow>(*client) : ClassListRow{});
+    // An enrolment has no contact details, so those columns stay empty.
+    ClassListRow row = copy_by_name<ClassListRow>(enrolment);
 
-    const ClientComments* comments = data.nat00081.by_trogclient.find(trogclient);
+    const ClientComments* comments =
+        data.nat00081.by_trogclient.find(data.collection().systrog + enrolment.client);
     if (comments && !is_blank(comments->comment1 + comments->comment2 + comments->comment3)) {
         row.special = "Y";
         row.comment = comments->comment1;

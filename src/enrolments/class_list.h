@@ -5,8 +5,8 @@
 
 namespace quendra::enrolments {
 
-/// The class's enrolments in stored order, each with its client's contact details and the start of the
-/// comment.
+/// The class's enrolments in stored order, each with the start of its client's comment. The contact columns
+/// are empty, for an enrolment has none of those fields.
 Listing mrg12080(const Database& data, const Class& listed);
 
 }  // namespace quendra::enrolments

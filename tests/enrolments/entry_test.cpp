@@ -104,11 +104,12 @@ TEST_F(Entry, WithoutAClassNothingCanBeEnteredOrSaved) {
     EXPECT_EQ(user.messages.size(), 2);
 }
 
-TEST_F(Entry, TheClassListHoldsTheContactDetailsAndTheStartOfTheComment) {
+// An enrolment has no contact details, so the client's are not in the list.
+TEST_F(Entry, TheClassListLeavesTheContactColumnsEmptyAndHoldsTheStartOfTheComment) {
     add(Client{.client = "4",
                .postcode = "3000",
                .eng_spoken = "1",
-               .street = "1 HIGH ST",
+               .street = "UNIT 12, THE OLD BISCUIT FACTORY, 1 HIGH STREET NORTH",
                .suburb = "KEW",
                .postcode2 = "3101",
                .tele_home = "H",
@@ -123,9 +124,9 @@ TEST_F(Entry, TheClassListHoldsTheContactDetailsAndTheStartOfTheComment) {
     user.open(nat120, [](OpenForm& form) { form.click("Class list"); });
     const Cells cells = read_xls_outside(folder / "tmpfile.xls");
     ASSERT_EQ(cells.size(), 2);
-    EXPECT_THAT(cells[1], ElementsAre("NAME4", "", "4", "10", "20", "0040", "3", "", "P", "Z", "",
-                                      "1234      20101A", "H", "W", "M", "F", "1", "E", "1 HIGH ST", "KEW",
-                                      "3000", "01", "", "", "3101", "", "", "NEEDS A RA", "Y"));
+    EXPECT_THAT(cells[1],
+                ElementsAre("NAME4", "", "4", "10", "20", "0040", "3", "", "P", "Z", "", "1234      20101A",
+                            "", "", "", "", "", "", "", "", "", "01", "", "", "", "", "", "NEEDS A RA", "Y"));
 }
 
 struct ClassCopy : College {};
