@@ -151,6 +151,7 @@ TEST_F(Figures, AgesAreThoseOfTheThirtiethOfJune) {
         {"30061990", "20-24", false},   {"01071985", "20-24", false},   {"01071945", "60-64", false},
         {"30061945", "65 Plus", false}, {"01071924", "65 Plus", false}, {"@@@@1924", "65 Plus", false},
         {"30061924", "65 Plus", true},  {"@@@@@@@@", "Unknown", false}, {"0101", "Unknown", true},
+        {"", "Unknown", true},
     };
     const Client& client = add(Client{.client = "1"});
     add(Enrolment{.client = "1"});
