@@ -53,6 +53,10 @@ TEST_F(CourseForm, SaveRefusesABlankOrDuplicateIdentifier) {
         form.click("Find an accrediated course");
         form.click("Save");
         EXPECT_EQ(user.last_message(), "Course already defined !");
+
+        form.enter("course", "");  // All else is sound, but the organisation's key alone names no course.
+        form.click("Save");
+        EXPECT_EQ(user.last_message(), "All fields must be filled !");
     });
     EXPECT_EQ(on_disk(data.nat00030).size(), 1);
 }
