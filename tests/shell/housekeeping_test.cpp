@@ -37,12 +37,23 @@ TEST_F(Housekeeping, EachRebuildModeDoesItsOwnSteps) {
     EXPECT_THAT(user.notices, ElementsAre("Please Wait, processing house keeping "));
     EXPECT_EQ(on_disk(data.nat00080).size(), 1);
 
+    user.notices.clear();
     rebuild_in("NAT");
+    EXPECT_THAT(user.notices, ElementsAre("Please Wait, processing house keeping ",
+                                          "Please Wait, House keeping for the Nat files "));
     EXPECT_EQ(on_disk(data.nat00080).size(), 0);
     EXPECT_THAT(column(on_disk(data.nat00081), &ClientComments::trogclient), ElementsAre("KEPT"));
     EXPECT_THAT(column(on_disk(data.nat00060), &Module::vet_flag), ElementsAre("Y", "Y"));
 
+    user.notices.clear();
     rebuild_in("ALL");
+    EXPECT_THAT(user.notices,
+                ElementsAre("Please Wait, processing house keeping ",
+                            "Please Wait, House keeping for the Parameter files ",
+                            "Please Wait, House keeping for the Victoria State Parameter files ",
+                            "Please Wait, House keeping for the Nat files ",
+                            "Please Wait, Tidy up the Hobby courses ",
+                            "Please Wait, Tidy up the Commencing Enrolments "));
     EXPECT_THAT(column(on_disk(data.nat00060), &Module::vet_flag), ElementsAre("N", "Y"));
     EXPECT_THAT(column(on_disk(data.nat00120), &Enrolment::commence), ElementsAre("8", "3", "3"));
     EXPECT_EQ(on_disk(data.l_fund).size(), 1);
