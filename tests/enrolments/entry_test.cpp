@@ -1,5 +1,6 @@
 // Class enrolment entry, the class list and class copy.
 #include "college.h"
+#include "support/files.h"
 #include "support/outside_readers.h"
 
 namespace quendra::enrolments {
@@ -127,6 +128,25 @@ TEST_F(Entry, TheClassListLeavesTheContactColumnsEmptyAndHoldsTheStartOfTheComme
     EXPECT_THAT(cells[1],
                 ElementsAre("NAME4", "", "4", "10", "20", "0040", "3", "", "P", "Z", "", "1234      20101A",
                             "", "", "", "", "", "", "", "", "", "01", "", "", "", "", "", "NEEDS A RA", "Y"));
+}
+
+// The lists that the two forms pick from and write are kept in memory: the folder gains only the spreadsheet.
+TEST_F(Entry, EntryAndAwardLeaveNoWorkTableInTheFolder) {
+    std::vector<std::string> expected = names_in(folder);
+    expected.push_back("tmpfile.xls");
+    std::ranges::sort(expected);
+    user.open(nat120, [&](OpenForm& form) {
+        user.will_mark({"YOUNG"});
+        form.click("Enrolment Entry");
+        form.click("Class list");
+    });
+    user.open(nat130, [&](OpenForm& form) {
+        user.will_mark({"YOUNG"});
+        form.click("Award");
+        form.click("Award list");
+    });
+    EXPECT_EQ(names_in(folder), expected);
+    EXPECT_EQ(on_disk(data.nat00130).size(), 1);
 }
 
 struct ClassCopy : College {};
