@@ -1,4 +1,6 @@
-"""The shell in the real window: the folder picker, the wait for a key, and the main window's close box."""
+"""The shell in the real window: the folder picker, the wait for a key, the main window's close box and the version."""
+import os
+
 import driver
 
 
@@ -23,6 +25,14 @@ class Shell(driver.WindowTest):
         self.assertEqual(user.process.wait(driver.PATIENCE), 0)
         self.assertTrue((picked / "NAT6c.BCF").exists())
         self.assertEqual(self.table("nat00000")[0]["misc2"], "NAT")
+
+    def test_the_version_stamped_at_the_start_is_the_builds(self):
+        user = self.start()
+        user.keys("alt+x")
+        self.assertEqual(user.process.wait(driver.PATIENCE), 0)
+        version = "Quendra Ver " + os.environ["QUENDRA_VERSION"]
+        self.assertEqual(self.table("nat00000")[5]["detail2"], version)
+        self.assertEqual(self.table("nat00010")[0]["systemname"], version[:20])
 
 
 if __name__ == "__main__":
