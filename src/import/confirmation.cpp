@@ -113,6 +113,11 @@ void set_client_floor(Database& data) {
 
 }  // namespace
 
+Origin staged_origin(Store& store) {
+    return store.find_work_table(staging_name(table_number<ClientComments>)) ? Origin::previous_release
+                                                                             : Origin::text_files;
+}
+
 Verdict confirm(Database& data, Origin origin) {
     if (Verdict refusal = check_staging(data)) return refusal;
 

@@ -1,6 +1,7 @@
 // The Import form, and its error viewer and editor.
 #include "import/forms.h"
 
+#include "import/confirmation.h"
 #include "import/corrections.h"
 #include "import/programs.h"
 #include "import/staging.h"
@@ -17,13 +18,12 @@ constexpr const char* not_staged = "Please Process the Temporary Import job !! F
 struct Kind {
     const char* caption;
     void (*temporary_import)(Desk&, Database&);
-    void (*confirmation)(Desk&, Database&);
 };
 
 constexpr Kind kinds[] = {
-    {"Import AVETMISS Release 6 text files (NAT00's)", importr6, impupdat},
-    {"Import AVETMISS Release 5 text files (NAT00's)", importr5, impupdat},
-    {"Import Quendra Release 5 database files (dbf) to Quendra6", importe6, impupde6},
+    {"Import AVETMISS Release 6 text files (NAT00's)", importr6},
+    {"Import AVETMISS Release 5 text files (NAT00's)", importr5},
+    {"Import Quendra Release 5 database files (dbf) to Quendra6", importe6},
 };
 
 std::vector<std::string> kind_captions() {
@@ -80,7 +80,9 @@ void import_(Desk& desk, Database& data) {
         kinds[kind - 1].temporary_import(desk, data);
     };
     const auto confirmation = [&] {
-        kinds[kind - 1].confirmation(desk, data);
+        // The staged tables outlive the form: whichever kind is chosen now, they are confirmed as the import
+        // that staged them would confirm them.
+        (staged_origin(data) == Origin::previous_release ? impupde6 : impupdat)(desk, data);
         ct1 = true;
     };
     const auto swap = [&] {

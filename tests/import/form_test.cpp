@@ -49,6 +49,8 @@ TEST_F(ImportForm, NothingCanBeDoneBeforeTheFirstStep) {
     user.open(import_, [&](OpenForm& form) {
         form.click("Swap Client Name");
         EXPECT_EQ(user.last_message(), not_staged);
+        form.click("Confirm Import");
+        EXPECT_EQ(user.last_message(), "Data missing  !! IME00010.DBF");
         user.will([&](OpenForm& viewer) {
             EXPECT_TRUE(viewer.shows(
                 "WARNING !!  The Import and System integrity check didn't perform or not sucessful !"));
@@ -61,6 +63,24 @@ TEST_F(ImportForm, NothingCanBeDoneBeforeTheFirstStep) {
         });
         form.click("View / Edit Error(s)");
     });
+}
+
+TEST_F(ImportForm, TextFilesAreConfirmedAsSuchWhicheverKindIsChosen) {
+    // What an earlier import of a previous installation's tables left behind.
+    Table<ClientComments>& comments = data.work_table<ClientComments>("ime00081");
+    comments.clear();
+    comments.append({systrog + "1", "DEAF"});
+    data.commit();
+    write("NAT00130", line({{1, "0000001234C1"}, {21, "1"}, {31, "2010Y"}}));
+    user.open(import_, [&](OpenForm& form) { form.click("Temporary import"); });
+    data.nat00000.set(Setting::collection, &ControlRecord::ref_year, "2011");
+    user.open(import_, [&](OpenForm& form) {
+        form.choose("kind", "Import Quendra Release 5 database files (dbf) to Quendra6");
+        form.click("Confirm Import");
+        EXPECT_EQ(user.last_message(), "Update to the existing NAT file successfully !");
+    });
+    EXPECT_THAT(rows("nat00130", {"client", "report_in"}), ElementsAre("1|2011"));
+    EXPECT_THAT(rows("nat00081", {"comment1"}), IsEmpty());
 }
 
 TEST_F(ImportForm, WhatIsSwappedAndCorrectedIsWhatIsConfirmed) {

@@ -1,4 +1,5 @@
 // Importing the tables of a previous installation.
+#include "import/forms.h"
 #include "import/imports.h"
 
 namespace quendra::importing {
@@ -92,6 +93,26 @@ TEST_F(PreviousRelease, AFailureLeavesNoStagingTable) {
         EXPECT_EQ(user.messages.back().title, "Error, Import Fail !!");
         EXPECT_THAT(files_in(folder, "ime00", ""), IsEmpty());
     }
+}
+
+TEST_F(PreviousRelease, AConfirmationInALaterVisitOfTheFormBringsTheCommentsAndKeepsTheYears) {
+    put<Course>("nat00030", {{.course = "C1", .qual = "521", .vet_flag = "Y", .trogcourse = systrog + "C1"}});
+    put<Client>("nat00080", {{.client = "1", .trogclient = systrog + "1"}});
+    put<ClientComments>("nat00081", {{systrog + "1", "DEAF"}});
+    put<Completion>("nat00130", {{"C1", "1", "", "", "2008", "Y", "2008", systrog + "C1", systrog + "1"}});
+    user.open(import_, [&](OpenForm& form) {
+        form.choose("kind", "Import Quendra Release 5 database files (dbf) to Quendra6");
+        form.click("Temporary import");
+        EXPECT_EQ(user.last_message(), completed);
+        form.click("Return");
+    });
+    user.open(import_, [&](OpenForm& form) {
+        form.click("Confirm Import");
+        EXPECT_EQ(user.last_message(), "Update to the existing NAT file successfully !");
+        form.click("Return");
+    });
+    EXPECT_THAT(rows("nat00081", {"trogclient", "comment1"}), ElementsAre("1234      1|DEAF"));
+    EXPECT_THAT(rows("nat00130", {"client", "report_in"}), ElementsAre("1|2008"));
 }
 
 TEST_F(PreviousRelease, Release4HasItsOwnLocationsClientsAndComments) {
