@@ -27,10 +27,10 @@ LineReader::LineReader(Disk& disk, const Path& file) : text_(disk.read_all(file)
 
 bool LineReader::next(std::string_view& line) {
     if (position_ >= text_.size()) return false;
-    line = std::string_view{text_}.substr(position_);
-    line = line.substr(0, line.find('\n'));
-    position_ += line.size() + 1;
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::string_view rest = std::string_view{text_}.substr(position_);
+    line = rest.substr(0, rest.find_first_of("\r\n"));
+    // CR LF is one ending; a CR or an LF on its own is another.
+    position_ += line.size() + (rest.substr(line.size()).starts_with("\r\n") ? 2 : 1);
     return true;
 }
 

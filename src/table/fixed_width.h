@@ -21,7 +21,7 @@ private:
     std::string line_;
 };
 
-/// Reads what other programs write: lines that end in CRLF or LF, the last one also in nothing or in an
+/// Reads what other programs write: lines that end in CR LF, LF or CR, the last one also in nothing or in an
 /// end-of-file byte. A byte-order mark is skipped, and a file that is valid UTF-8 is read by characters, so
 /// that its columns do not shift.
 class LineReader {

@@ -105,6 +105,35 @@ TEST_F(TextFiles, OtherProgramsLineEndsAndEncodingsShiftNoColumn) {
                 ElementsAre("1|L\xC9|?|12", "2|O|A|12"));
 }
 
+TEST_F(TextFiles, CarriageReturnsLineFeedsAndBothEachEndALine) {
+    const std::string clients[] = {"1         ONE, ANN", "2         TWO, BEN", "3         THREE, CY"};
+    std::string enrolments[3];
+    for (int i = 0; i < 3; ++i) {
+        enrolments[i] = enrolment(clients[i].substr(0, 1), "M1", "0020");
+        enrolments[i].resize(enrolments[i].size() - 2);
+    }
+    // What follows each of the three lines.
+    const std::array<std::string, 3> cases[] = {
+        {"\r", "\r", "\r"},            // as some older programs end them
+        {"\n", "\n", ""},              // the last line without an end
+        {"\r\n", "\r\n", "\r\n"},      // as we write them
+        {"\r\n", "\r", "\n"},          // each kind in one file
+        {"\n\r", "\r\r\n\n", "\x1A"},  // blank lines between, and an end-of-file byte
+    };
+    for (const auto& endings : cases) {
+        write("NAT00080", clients[0] + endings[0] + clients[1] + endings[1] + clients[2] + endings[2]);
+        write("NAT00120",
+              enrolments[0] + endings[0] + enrolments[1] + endings[1] + enrolments[2] + endings[2]);
+        EXPECT_EQ(run(importr6), completed);
+        EXPECT_THAT(rows("ime00080", {"client", "surname", "firstname"}),
+                    ElementsAre("1|ONE|ANN", "2|TWO|BEN", "3|THREE|CY"))
+            << testing::PrintToString(endings);
+        EXPECT_THAT(rows("ime00120", {"client", "surname", "sch_hr"}),
+                    ElementsAre("1|ONE|0020", "2|TWO|0020", "3|THREE|0020"))
+            << testing::PrintToString(endings);
+    }
+}
+
 TEST_F(TextFiles, RubbishEndsInFindingsAndChangesNoNatTable) {
     std::mt19937 random{1};
     for (const char* name : {"NAT00020", "NAT00030", "NAT00060", "NAT00080", "NAT00085", "NAT00090",
