@@ -5,9 +5,7 @@ namespace quendra {
 
 std::optional<std::string> parts::Box::admit(std::string_view typed) const {
     const auto refused = [&](char character) {
-        const char32_t code = to_unicode(character);
-        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
-        return control || (digits && !is_digit(character)) || (!spaces && character == ' ');
+        return is_control(character) || (digits && !is_digit(character)) || (!spaces && character == ' ');
     };
     if (std::ranges::any_of(typed, refused)) return std::nullopt;
     typed = typed.substr(0, length);

@@ -68,6 +68,11 @@ char32_t to_unicode(char character) {
     return byte - first_special < specials.size() ? specials[byte - first_special] : byte;
 }
 
+bool is_control(char character) {
+    const char32_t code_point = to_unicode(character);
+    return code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0);
+}
+
 std::optional<char> from_unicode(char32_t code_point) {
     if (code_point <= 0xFF && code_point - first_special >= specials.size()) {
         return static_cast<char>(code_point);

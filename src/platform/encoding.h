@@ -13,6 +13,8 @@ std::string upper(std::string_view text);
 bool equal_ignoring_case(std::string_view a, std::string_view b);
 
 char32_t to_unicode(char character);
+/// NUL, tab and the other characters that are not text, and the five bytes that stand for no character.
+bool is_control(char character);
 /// Nothing when Windows-1252 has no such character.
 std::optional<char> from_unicode(char32_t code_point);
 

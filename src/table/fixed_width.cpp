@@ -23,6 +23,12 @@ LineReader::LineReader(Disk& disk, const Path& file) : text_(disk.read_all(file)
 
     const bool ascii = std::ranges::all_of(text_, [](unsigned char byte) { return byte < 0x80; });
     if (!ascii && is_utf8(text_)) text_ = from_utf8(text_);
+
+    // A NUL that fills a field, or a tab between two, is one blank: it reaches no table and shifts no column.
+    const auto inside_a_line = [](char character) {
+        return character != '\r' && character != '\n' && is_control(character);
+    };
+    std::ranges::replace_if(text_, inside_a_line, ' ');
 }
 
 bool LineReader::next(std::string_view& line) {

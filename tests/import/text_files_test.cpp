@@ -134,6 +134,27 @@ TEST_F(TextFiles, CarriageReturnsLineFeedsAndBothEachEndALine) {
     }
 }
 
+TEST_F(TextFiles, ControlCharactersAreReadAsBlanksAndReachNoTable) {
+    using namespace std::string_literals;
+    // Fields filled up with NULs, as some programs do, and other control characters inside a line.
+    const std::string nuls(60, '\0');
+    write("NAT00080",
+          line({{1, "1" + nuls}, {11, "SMITH, ANN" + nuls}, {77, "F"}, {105, "KEW\x1A"s + nuls}}) +
+              line({{1, "2\t"}, {11, "O\x01NEIL,\x0BJO\x7F\x81"}, {77, "M\x1B"}, {105, "\fCARLTON"}}));
+    write("NAT00120",
+          line({{1, "MAIN" + nuls}, {11, "1" + nuls}, {21, "M1\0\0"s}, {59, "\0\0"s + "200040"}}));
+    EXPECT_EQ(run(importr6), completed);
+    EXPECT_THAT(rows("im500080", {"client", "surname", "firstname", "sex", "suburbr"}),
+                ElementsAre("1|SMITH|ANN|F|KEW", "2|O NEIL|JO|M| CARLTON"));
+    EXPECT_THAT(rows("ime00120", {"trogclient", "class_key", "dsi", "outcome", "sch_hr"}),
+                ElementsAre("1234      1|1234      20101M10000000001||20|0040"));
+
+    EXPECT_EQ(run(impupdat), "Update to the existing NAT file successfully !");
+    EXPECT_THAT(rows("nat00080", {"trogclient", "surname", "firstname", "sex", "suburbr"}),
+                ElementsAre("1234      1|SMITH|ANN|F|KEW", "1234      2|O NEIL|JO|M| CARLTON"));
+    EXPECT_THAT(rows("nat00120", {"trogclient", "outcome", "sch_hr"}), ElementsAre("1234      1|20|0040"));
+}
+
 TEST_F(TextFiles, RubbishEndsInFindingsAndChangesNoNatTable) {
     std::mt19937 random{1};
     for (const char* name : {"NAT00020", "NAT00030", "NAT00060", "NAT00080", "NAT00085", "NAT00090",

@@ -24,8 +24,8 @@ TEST_F(FixedWidth, EveryLineHasItsWidthWhateverTheFieldsHold) {
 
 TEST_F(FixedWidth, LinesAreReadHoweverAnotherProgramEndsAndEncodesThem) {
     for (const char* bytes :
-         {"Zo\xEB 1\r\n\r\nAl\r\n", "Zo\xEB 1\n\nAl", "Zo\xEB 1\r\rAl\r", "Zo\xEB 1\r\n\r\nAl\r\n\x1A",
-          "Zo\xC3\xAB 1\n\nAl\n", "\xEF\xBB\xBFZo\xC3\xAB 1\r\n\r\nAl\x1A"}) {
+         {"Zo\xEB 1\r\n\r\nAl\r\n", "Zo\xEB 1\n\nAl", "Zo\xEB 1\r\rAl\r", "Zo\xEB\t1\r\n\r\nAl",
+          "Zo\xEB 1\r\n\r\nAl\r\n\x1A", "Zo\xC3\xAB 1\n\nAl\n", "\xEF\xBB\xBFZo\xC3\xAB 1\r\n\r\nAl\x1A"}) {
         write_file(real_disk(), file, bytes);
         LineReader in{real_disk(), file};
         std::vector<std::string_view> fields;
