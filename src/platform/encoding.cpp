@@ -1,4 +1,4 @@
-// Windows-1252 and its border with UTF-8.
+// Windows-1252 and its borders with Unicode.
 #include "platform/encoding.h"
 
 #include <algorithm>
@@ -113,6 +113,29 @@ std::string from_utf8(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) text += from_unicode(take_character(bytes).value_or('?')).value_or('?');
+    return text;
+}
+
+std::string from_utf16(std::string_view bytes, std::endian order) {
+    const auto unit_at = [&](std::size_t at) {
+        const char32_t first = static_cast<unsigned char>(bytes[at]);
+        const char32_t second = static_cast<unsigned char>(bytes[at + 1]);
+        return order == std::endian::big ? first << 8U | second : second << 8U | first;
+    };
+    const auto is_high_half = [](char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; };
+    const auto is_low_half = [](char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; };
+
+    std::string text;
+    text.reserve(bytes.size() / 2);
+    std::size_t at = 0;
+    for (; at + 2 <= bytes.size(); at += 2) {
+        const char32_t unit = unit_at(at);
+        // The two halves of a surrogate pair are one character, beyond any that Windows-1252 has.
+        if (is_high_half(unit) && at + 4 <= bytes.size() && is_low_half(unit_at(at + 2))) at += 2;
+        const bool half = is_high_half(unit) || is_low_half(unit);
+        text += half ? '?' : from_unicode(unit).value_or('?');
+    }
+    if (at < bytes.size()) text += '?';
     return text;
 }
 

@@ -16,13 +16,27 @@ void LineWriter::end_line() {
     line_.clear();
 }
 
-LineReader::LineReader(Disk& disk, const Path& file) : text_(disk.read_all(file)) {
-    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    if (text_.starts_with(byte_order_mark)) text_.erase(0, byte_order_mark.size());
-    while (text_.ends_with('\x1A')) text_.pop_back();
+namespace {
 
-    const bool ascii = std::ranges::all_of(text_, [](unsigned char byte) { return byte < 0x80; });
-    if (!ascii && is_utf8(text_)) text_ = from_utf8(text_);
+/// The characters of a file in Windows-1252, UTF-8 or, behind its byte-order mark, UTF-16.
+std::string characters_of(std::string bytes) {
+    constexpr std::string_view little_endian_mark = "\xFF\xFE", big_endian_mark = "\xFE\xFF";
+    if (bytes.starts_with(little_endian_mark)) {
+        return from_utf16(std::string_view{bytes}.substr(little_endian_mark.size()), std::endian::little);
+    }
+    if (bytes.starts_with(big_endian_mark)) {
+        return from_utf16(std::string_view{bytes}.substr(big_endian_mark.size()), std::endian::big);
+    }
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(byte_order_mark)) bytes.erase(0, byte_order_mark.size());
+    const bool ascii = std::ranges::all_of(bytes, [](unsigned char byte) { return byte < 0x80; });
+    return !ascii && is_utf8(bytes) ? from_utf8(bytes) : bytes;
+}
+
+}  // namespace
+
+LineReader::LineReader(Disk& disk, const Path& file) : text_(characters_of(disk.read_all(file))) {
+    while (text_.ends_with('\x1A')) text_.pop_back();
 
     // A NUL that fills a field, or a tab between two, is one blank: it reaches no table and shifts no column.
     const auto inside_a_line = [](char character) {

@@ -22,8 +22,8 @@ private:
 };
 
 /// Reads what other programs write: lines that end in CR LF, LF or CR, the last one also in nothing or in an
-/// end-of-file byte. A byte-order mark is skipped, and a file that is valid UTF-8 is read by characters, so
-/// that its columns do not shift. Any other control character is read as a blank.
+/// end-of-file byte. A byte-order mark is skipped, and a file that is valid UTF-8, or UTF-16 behind its mark,
+/// is read by characters, so that its columns do not shift. Any other control character is read as a blank.
 class LineReader {
 public:
     LineReader(Disk& disk, const Path& file);

@@ -1,4 +1,5 @@
 // Reading and converting NAT text files.
+#include <bit>
 #include <random>
 
 #include "import/imports.h"
@@ -131,6 +132,33 @@ TEST_F(TextFiles, CarriageReturnsLineFeedsAndBothEachEndALine) {
         EXPECT_THAT(rows("ime00120", {"client", "surname", "sch_hr"}),
                     ElementsAre("1|ONE|0020", "2|TWO|0020", "3|THREE|0020"))
             << testing::PrintToString(endings);
+    }
+}
+
+/// As a spreadsheet program saves "Unicode text": UTF-16 behind a byte-order mark.
+std::string utf16(std::u16string_view text, std::endian order) {
+    std::string bytes;
+    for (const char16_t unit : u"\uFEFF" + std::u16string{text}) {
+        const char high = static_cast<char>(unit >> 8U), low = static_cast<char>(unit & 0xFFU);
+        bytes += order == std::endian::big ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+TEST_F(TextFiles, Utf16IsReadByCharactersInEitherByteOrder) {
+    const std::u16string hsl = std::u16string(53, u' ') + u"12\r\n";
+    for (const std::endian order : {std::endian::little, std::endian::big}) {
+        write("NAT00010", utf16(u"0000001234THEIR COLLEGE\r\n", order));
+        // An accented letter is one character, and so is one outside Windows-1252, even outside the
+        // sixteen bits.
+        write("NAT00080", utf16(u"1         L\u00C9, ZO\u00CB" + hsl + u"2         O, \U0001F600\u4E2D  " +
+                                    hsl + u"3         \u2018O\u2019N, \u20AC\x1A",
+                                order));
+        ASSERT_EQ(run(importr6), completed);
+        EXPECT_THAT(rows("ime00010", {"trog", "trog_name"}), ElementsAre("1234|THEIR COLLEGE"));
+        EXPECT_THAT(rows("ime00080", {"client", "surname", "firstname", "hsl"}),
+                    ElementsAre("1|L\xC9|ZO\xCB|12", "2|O|??|12", "3|\x91O\x92N|\x80|"))
+            << (order == std::endian::big ? "big-endian" : "little-endian");
     }
 }
 
