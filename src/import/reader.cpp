@@ -53,12 +53,15 @@ constexpr Amendment amendments[] = {
     {Release::five, clients, "pcsi", blank_out},
 };
 
-/// The two halves are one column, which should read "surname, first name".
+/// The two halves are one column, which should read "surname, first name". A gap of blanks before the comma
+/// shows that the name stands in its two halves after all, and that the comma is the first name's own.
 void split_name(char* row, const Column& surname, const Column& firstname) {
     const Text<60> name = std::string_view{row + surname.offset, surname.width + firstname.width};
     const std::size_t comma = name.view().find(',');
     if (comma == std::string_view::npos) return;
-    surname.put(row, trim(name.substr(0, comma)));
+    const std::string_view before = trim(name.substr(0, comma));
+    if (before.find("  ") != std::string_view::npos) return;
+    surname.put(row, before);
     firstname.put(row, trim(name.substr(comma + 1)));
 }
 

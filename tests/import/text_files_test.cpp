@@ -183,6 +183,28 @@ TEST_F(TextFiles, ControlCharactersAreReadAsBlanksAndReachNoTable) {
     EXPECT_THAT(rows("nat00120", {"trogclient", "outcome", "sch_hr"}), ElementsAre("1234      1|20|0040"));
 }
 
+TEST_F(TextFiles, ANameIsSplitAtItsCommaOnlyWhereWhatStandsBeforeItIsOneName) {
+    struct Case {
+        const char* surname_half;
+        const char* firstname_half;
+        const char* staged;
+    };
+    const Case cases[] = {
+        {"SMITH", "JOHN, JR", "SMITH|JOHN, JR"},
+        {"SMITH,", "JOHN", "SMITH|JOHN"},
+        {"MAC DONALD, ANN", "", "MAC DONALD|ANN"},
+        {"SMITH  JONES, ANN", "", "SMITH  JONES, ANN|"},
+    };
+    std::string clients;
+    for (int number = 1; const Case& name : cases) {
+        clients += line({{1, std::to_string(number++)}, {11, name.surname_half}, {41, name.firstname_half}});
+    }
+    write("NAT00080", clients);
+    run(importr6);
+    EXPECT_THAT(rows("ime00080", {"surname", "firstname"}),
+                ElementsAre(cases[0].staged, cases[1].staged, cases[2].staged, cases[3].staged));
+}
+
 TEST_F(TextFiles, RubbishEndsInFindingsAndChangesNoNatTable) {
     std::mt19937 random{1};
     for (const char* name : {"NAT00020", "NAT00030", "NAT00060", "NAT00080", "NAT00085", "NAT00090",
