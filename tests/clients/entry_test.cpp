@@ -181,26 +181,25 @@ TEST_F(ClientEntry, ThePostalAddressComesFromThePostcodeTable) {
 
 // Each list moves the focus on, so the next postcode typed into any of these boxes is looked up again.
 TEST_F(ClientEntry, APostcodeRetypedAfterItsListIsCheckedAgain) {
+    const auto key = [&](OpenForm& form, const char* box, const char* postcode, const char* suburb) {
+        user.will_pick(suburb);
+        form.enter(box, postcode);
+    };
     add(person("1"));
     user.open(nat080, [&](OpenForm& form) {
-        user.will_pick("GEELONG");
-        form.enter("postcode", "3220");
+        key(form, "postcode", "3220", "GEELONG");
         user.will([&](OpenForm& contact) {
-            user.will_pick("WHITE HILLS");
-            contact.enter("postcode2", "3550");
+            key(contact, "postcode2", "3550", "WHITE HILLS");
             EXPECT_EQ(contact.value("suburb"), "WHITE HILLS");
             contact.click("Return");
         });
         form.click("Client contact details");
-        user.will_pick("BENDIGO");
-        form.enter("postcode", "3550");
+        key(form, "postcode", "3550", "BENDIGO");
         EXPECT_EQ(form.value("suburbr"), "BENDIGO");
 
         user.will([&](OpenForm& layout) {
-            user.will_pick("GEELONG");
-            layout.enter("postcode", "3220");
-            user.will_pick("BENDIGO");
-            layout.enter("postcode", "3550");
+            key(layout, "postcode", "3220", "GEELONG");
+            key(layout, "postcode", "3550", "BENDIGO");
             EXPECT_EQ(layout.value("suburbr"), "BENDIGO");
             layout.click("Return");
         });
