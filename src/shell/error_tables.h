@@ -28,7 +28,7 @@ public:
 
     /// Names the tables that hold a row.
     std::string summary() const;
-    /// Browses the table of that option.
+    /// Browses the table of that option, with its remarks beside the columns that say which row was checked.
     void view(int chosen) const;
 
 private:

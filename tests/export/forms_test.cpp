@@ -73,6 +73,50 @@ TEST_F(ExportForm, ARunThatStopsKeepsTheSettingsAndOpensNoViewer) {
     EXPECT_THAT(names_in(export_folder), IsEmpty());
 }
 
+TEST_F(ExportForm, EachErrorTableShowsTheRemarksBesideWhatSaysWhichRowWasChecked) {
+    const struct {
+        const char* file;
+        std::vector<std::string> leading;
+        std::size_t columns;
+    } tables[] = {
+        {"Training Organisation file", {"trog", "trog_name", "remarks", "trog_sname"}, 14},
+        {"Training Provider Location file", {"trog", "tpl", "tpl_name", "remarks", "postcode"}, 10},
+        {"Course file", {"course", "coursename", "remarks", "curr_hr"}, 10},
+        {"Module / Unit of Compentency file", {"module", "modulename", "remarks", "m_u_flag"}, 9},
+        {"Client file", {"client", "surname", "firstname", "remarks", "hsl"}, 20},
+        {"Client's Disability file", {"client", "remarks"}, 2},
+        {"Client's prior education achievement file", {"client", "remarks"}, 2},
+        {"Award completed file", {"course", "client", "surname", "firstname", "remarks", "compl_year"}, 7},
+        {"Class file", {"class", "classname", "remarks", "tpl"}, 12},
+    };
+    validate();
+    data.commit();
+    user.open(view_exp, [&](OpenForm& viewer) {
+        for (const auto& table : tables) {
+            viewer.choose("fileselect", table.file);
+            user.will([&](OpenForm& list) {
+                const std::vector<std::string> headings = list.headings();
+                ASSERT_EQ(headings.size(), table.columns) << table.file;
+                EXPECT_EQ(std::vector(headings.begin(), headings.begin() + table.leading.size()),
+                          table.leading)
+                    << table.file;
+            });
+            viewer.click("View error ");
+        }
+        // The other columns follow in the table's order.
+        viewer.choose("fileselect", "Enrolment file");
+        user.will([](OpenForm& list) {
+            EXPECT_THAT(
+                list.headings(),
+                ElementsAre("surname", "firstname", "client", "class", "remarks", "dsi", "outcome", "sch_hr",
+                            "commence", "st_fund", "fee_type", "enrl_start", "enrl_end", "pr_outcome",
+                            "local_fund", "contractid", "client_app", "st_reason", "vetis", "pci", "pcsi",
+                            "hourattend", "crscomm", "eligexem", "vetfeeh", "anzsic"));
+        });
+        viewer.click("View error ");
+    });
+}
+
 TEST_F(ExportForm, TheViewerSaysWhenATableIsMissing) {
     validate();
     data.commit();

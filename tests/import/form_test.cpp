@@ -99,6 +99,14 @@ TEST_F(ImportForm, WhatIsSwappedAndCorrectedIsWhatIsConfirmed) {
                             ElementsAre("This information should not be Awarded", "Invalid CLIENT"));
             });
             viewer.click("View error ");
+            viewer.choose("viewed", "Enrolment file");
+            user.will([&](OpenForm& errors) {
+                const std::vector<std::string> headings = errors.headings();
+                ASSERT_GE(headings.size(), 6U);
+                EXPECT_THAT(std::vector(headings.begin(), headings.begin() + 6),
+                            ElementsAre("surname", "firstname", "client", "class", "remarks", "dsi"));
+            });
+            viewer.click("View error ");
 
             edit(viewer, "Award completed file", "client", "1");
             edit(viewer, "Class file", "class", "K1");

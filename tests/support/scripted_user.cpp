@@ -87,6 +87,16 @@ std::vector<std::string> OpenForm::column(std::string_view name) const {
     return cells;
 }
 
+std::vector<std::string> OpenForm::headings() const {
+    const parts::Grid& shown = *grid_element().as<parts::Grid>();
+    std::vector<std::string> texts;
+    for (const Column& column : shown.state->rows().columns) {
+        const std::size_t position = texts.size();
+        texts.push_back(position < shown.headings.size() ? shown.headings[position] : column.name);
+    }
+    return texts;
+}
+
 std::string OpenForm::highlighted(std::string_view column) const {
     return std::string{grid().current ? grid().rows().cell(*grid().current, column) : ""};
 }

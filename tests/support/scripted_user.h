@@ -47,6 +47,8 @@ public:
     // The form's first grid. A row goes by the text of any of its cells.
     GridState& grid() const { return *grid_element().as<parts::Grid>()->state; }
     std::vector<std::string> column(std::string_view name) const;
+    /// The columns' headings, from left to right.
+    std::vector<std::string> headings() const;
     /// A cell of the highlighted row; blank when there is none.
     std::string highlighted(std::string_view column) const;
     void highlight(std::string_view cell);

@@ -101,6 +101,24 @@ class Program:
     def expect_focus(self, name):
         wait_for(lambda: self.focus() == name, lambda: f"the focus on {name!r}; it is on {self.focus()!r} in {self.title()!r}")
 
+    def cell(self, text):
+        """Where on the screen the grid's first cell that reads this lies, whether it is scrolled into view or not."""
+        import pyatspi
+
+        def search(window):
+            grid = next((node for node in descendants(window) if node.getRoleName() == "table"), None)
+            if grid is None:
+                return None
+            table = grid.queryTable()
+            for row in range(table.nRows):
+                for column in range(table.nColumns):
+                    cell = table.getAccessibleAt(row, column)
+                    if cell is not None and cell.name.strip() == text:
+                        return cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return None
+
+        return wait_for(lambda: self.look(search), lambda: f"a cell {text!r} in {self.title()!r}")
+
     def text(self, box):
         return self.control(box).queryText().getText(0, -1)
 
