@@ -1,6 +1,8 @@
 // Text files of fixed-width lines.
 #include "table/fixed_width.h"
 
+#include <algorithm>
+
 #include "table/text.h"
 
 namespace quendra {
@@ -18,6 +20,15 @@ void LineWriter::end_line() {
 
 namespace {
 
+bool ends_line(char character) {
+    return character == '\r' || character == '\n';
+}
+
+/// Printable ASCII, or a line's end: what most files hold alone.
+bool is_plain(char character) {
+    return (character >= ' ' && character < '\x7F') || ends_line(character);
+}
+
 /// The characters of a file in Windows-1252, UTF-8 or, behind its byte-order mark, UTF-16.
 std::string characters_of(std::string bytes) {
     constexpr std::string_view little_endian_mark = "\xFF\xFE", big_endian_mark = "\xFE\xFF";
@@ -29,28 +40,34 @@ std::string characters_of(std::string bytes) {
     }
     constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
     if (bytes.starts_with(byte_order_mark)) bytes.erase(0, byte_order_mark.size());
-    const bool ascii = std::ranges::all_of(bytes, [](unsigned char byte) { return byte < 0x80; });
-    return !ascii && is_utf8(bytes) ? from_utf8(bytes) : bytes;
+    return is_utf8(bytes) ? from_utf8(bytes) : bytes;
 }
 
 }  // namespace
 
-LineReader::LineReader(Disk& disk, const Path& file) : text_(characters_of(disk.read_all(file))) {
-    while (text_.ends_with('\x1A')) text_.pop_back();
-
-    // A NUL that fills a field, or a tab between two, is one blank: it reaches no table and shifts no column.
-    const auto inside_a_line = [](char character) {
-        return character != '\r' && character != '\n' && is_control(character);
-    };
-    std::ranges::replace_if(text_, inside_a_line, ' ');
+LineReader::LineReader(Disk& disk, const Path& file) : text_(disk.read_all(file)) {
+    // A file of plain characters alone, as most are, needs nothing more.
+    if (!std::ranges::all_of(text_, is_plain)) {
+        text_ = characters_of(std::move(text_));
+        while (text_.ends_with('\x1A')) text_.pop_back();
+        // A NUL that fills a field, or a tab between two, is one blank: it reaches no table and shifts no
+        // column.
+        for (char& character : text_) {
+            if (!ends_line(character) && is_control(character)) character = ' ';
+        }
+    }
+    next_lf_ = text_.find('\n');
+    next_cr_ = text_.find('\r');
 }
 
 bool LineReader::next(std::string_view& line) {
     if (position_ >= text_.size()) return false;
-    const std::string_view rest = std::string_view{text_}.substr(position_);
-    line = rest.substr(0, rest.find_first_of("\r\n"));
+    if (next_lf_ < position_) next_lf_ = text_.find('\n', position_);
+    if (next_cr_ < position_) next_cr_ = text_.find('\r', position_);
+    const std::size_t end = std::min({next_lf_, next_cr_, text_.size()});
+    line = std::string_view{text_}.substr(position_, end - position_);
     // CR LF is one ending; a CR or an LF on its own is another.
-    position_ += line.size() + (rest.substr(line.size()).starts_with("\r\n") ? 2 : 1);
+    position_ = end + (end == next_cr_ && next_lf_ == end + 1 ? 2 : 1);
     return true;
 }
 

@@ -34,6 +34,9 @@ public:
 private:
     std::string text_;
     std::size_t position_ = 0;
+    // Where the next of each ending stands, found afresh only once the lines have passed it.
+    std::size_t next_lf_ = std::string::npos;
+    std::size_t next_cr_ = std::string::npos;
 };
 
 }  // namespace quendra
